@@ -1,0 +1,10 @@
+// The story package's public surface: entry points, records and host-side interfaces.
+#pragma once
+
+#include "coordscript/enum.h"
+#include "coordscript/error.h"
+#include "coordscript/log.h"
+#include "coordscript/point.h"
+#include "coordscript/serif_enum.h"
+#include "coordscript/story_command.h"
+#include "coordscript/story_view.h"

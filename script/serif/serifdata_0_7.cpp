@@ -1,0 +1,58 @@
+// 0-1, before the battle: the avatar's first day at the hall; Miruru explains the
+// battle, and Saki makes the avatar her first opponent.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/prologue.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::prologue;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_tutorial_001_01.png", kFillerPos), mainTitle(kTitle), title(kStage1Title),
+              set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1, .emotion = 6}, kFadeIn),
+              bgm("bgm_ch_tutorial"), fadeIn()),
+  /* 2 */ seq(line({.text = "ここが……コーデバトルの会場？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 1})),
+  /* 3 */ seq(line({.text = "そうだよ！ここで服を選んで\n相手とおしゃれを競うの！", .file = "5_31", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 1})),
+  /* 4 */ seq(unset({.id = 5})),
+  /* 5 */ seq(set({.id = 9, .pos = 2, .namepos = 2})),
+  /* 6 */ seq(line({.text = "ちょっと、そこのあなた！", .afterclose = true},
+                   {.id = 9, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 6})),
+  /* 7 */ seq(line({.text = "えっ、わたし？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6}, {.time = 2})),
+  /* 8 */ seq(line({.text = "な、なにかご用ですか……？\n初めて来たばかりなんです", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 1})),
+  /* 9 */ seq(line({.text = "あたしはサキ。この会場の常連よ。", .afterclose = false},
+                   {.id = 9, .pos = 2, .namepos = 2, .name = kName9, .balloon = 1})),
+  /* 10 */ seq(line({.text = "初めてなら、あたしが\n最初の相手になってあげる！", .afterclose = true},
+                    {.id = 9, .pos = 2, .namepos = 2, .name = kName9, .balloon = 1})),
+  /* 11 */ seq(unset({.id = 9})),
+  /* 12 */ seq(set({.id = 5, .pos = 2, .namepos = 2})),
+  /* 13 */ seq(line({.text = "大丈夫、わたしがついてるよ！", .file = "5_32", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4, .balloon = 1})),
+  /* 14 */ seq(unset({.id = 5})),
+  /* 15 */ seq(set({.id = 9, .pos = 2, .namepos = 2})),
+  /* 16 */ seq(line({.text = "ルールは簡単。お題に合わせて\nコーデを組むだけよ", .afterclose = false},
+                    {.id = 9, .pos = 2, .namepos = 2, .name = kName9, .balloon = 1})),
+  /* 17 */ seq(line({.text = "審査員の点数が高いほうの勝ち！", .afterclose = true},
+                    {.id = 9, .pos = 2, .namepos = 2, .name = kName9, .balloon = 1})),
+  /* 18 */ seq(unset({.id = 9})),
+  /* 19 */ seq(set({.id = 5, .pos = 2, .namepos = 2})),
+  /* 20 */ seq(line({.text = "${username}なら、きっとできるよ！", .file = "5_33", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 1})),
+  /* 21 */ seq(line({.text = "……うん、やってみる！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 1}, {.time = 2})),
+  /* 22 */ seq(unset({.id = 5})),
+  /* 23 */ seq(set({.id = 9, .pos = 2, .namepos = 2})),
+  /* 24 */ seq(line({.text = "いい返事ね。じゃあお題を発表するわ", .afterclose = false},
+                    {.id = 9, .pos = 2, .namepos = 2, .name = kName9, .balloon = 1})),
+  /* 25 */ seq(line({.text = cat<"<", kStage1Colour, ">", kStage1Phrase, "</", kStage1Colour, ">で\n勝負よ！">,
+                     .afterclose = true},
+                    {.id = 9, .pos = 2, .namepos = 2, .name = kName9, .balloon = 1})),
+  /* 26 */ seq(fadeOut("bg_tutorial_001_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_7, kScene)

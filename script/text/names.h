@@ -1,0 +1,21 @@
+// Display names of the cast: one source for every scene, character module and map record.
+#pragma once
+
+#include "script/text/text.h"
+
+namespace coord::text {
+
+// The avatar's fixed name in the scenes before name entry: a plain first-person word.
+inline constexpr Text kAvatarName = "わたし";
+// Before a character is introduced.
+inline constexpr Text kUnknownName = "???";
+
+inline constexpr Text kName1 = "天音ひかり";  // character 1
+inline constexpr Text kName2 = "月島レナ";    // character 2
+inline constexpr Text kName3 = "水瀬ミオ";    // character 3
+inline constexpr Text kName4 = "アキラ";      // character 4
+inline constexpr Text kName5 = "ミルル";      // character 5, the guide
+inline constexpr Text kName9 = "サキ";        // character 9, first rival of the prologue
+inline constexpr Text kName10 = "レン";       // character 10, second rival of the prologue
+
+}  // namespace coord::text
