@@ -6,8 +6,10 @@
 
 namespace coord::text::prologue {
 
-// The world-map title of the prologue and the main title of its stage scenes.
-inline constexpr Text kTitle = "はじまり";
+// The prologue's world-map label and title; the title is also the main title of its
+// stage scenes. The titles of the prologue and chapters 2 to 6 share their ending.
+inline constexpr Text kSubtitle = "序章";
+inline constexpr Text kTitle = "最初の扉";
 
 inline constexpr Text kStage1Title = "0-1 最初の一着";
 inline constexpr Text kStage2Title = "0-2 二つの色";

@@ -14,6 +14,7 @@ namespace coord::text {
 template <std::size_t N>
 struct Text {
   char chars[N]{};
+  constexpr Text() = default;
   constexpr Text(const char (&s)[N]) { std::copy_n(s, N, chars); }  // NOLINT: literals convert
   constexpr std::string_view view() const { return {chars, N - 1}; }
   constexpr operator std::string_view() const { return view(); }  // NOLINT
@@ -33,5 +34,13 @@ struct Joined {
 
 template <Text... Parts>
 inline constexpr std::string_view cat{Joined<Parts...>::storage.data(), Joined<Parts...>::storage.size() - 1};
+
+// The same join as a Text constant, for a shared text built from other shared texts.
+template <Text... Parts>
+constexpr auto join() {
+  Text<((sizeof(Parts.chars) - 1) + ... + 0) + 1> out;
+  std::copy_n(Joined<Parts...>::storage.data(), sizeof(out.chars), out.chars);
+  return out;
+}
 
 }  // namespace coord::text
