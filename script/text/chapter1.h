@@ -1,13 +1,14 @@
-// Shared texts of chapter 1: its world-map label and title, the stage titles, and the
+// Shared texts of chapter 1: its main title, the stage titles, and the
 // theme phrases that the before-battle scenes and the stage records' hint lines share.
 #pragma once
 
 #include "script/text/text.h"
+#include "script/text/worlds.h"
 
 namespace coord::text::chapter1 {
 
-inline constexpr Text kSubtitle = "１章";
-inline constexpr Text kTitle = "ようこそ学園へ";
+// The main title of every chapter 1 scene: the world's name.
+inline constexpr Text kTitle = worlds::kChapter1Name;
 
 // Stage titles: label, separator, stage name.
 inline constexpr Text kStage1Title = "1-1 学園の入学式";

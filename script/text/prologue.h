@@ -3,13 +3,12 @@
 #pragma once
 
 #include "script/text/text.h"
+#include "script/text/worlds.h"
 
 namespace coord::text::prologue {
 
-// The prologue's world-map label and title; the title is also the main title of its
-// stage scenes. The titles of the prologue and chapters 2 to 6 share their ending.
-inline constexpr Text kSubtitle = "序章";
-inline constexpr Text kTitle = "最初の扉";
+// The main title of the prologue's stage scenes: the world's name.
+inline constexpr Text kTitle = worlds::kPrologueName;
 
 inline constexpr Text kStage1Title = "0-1 最初の一着";
 inline constexpr Text kStage2Title = "0-2 二つの色";
