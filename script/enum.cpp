@@ -9,7 +9,14 @@ namespace {
 
 constexpr std::string_view lenKey = "len";
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string quoted(std::string_view name) {
+  std::string q;
+  q.reserve(name.size() + 2);
+  q.push_back('"');
+  q.append(name);
+  q.push_back('"');
+  return q;
+}
 
 }  // namespace
 

@@ -11,6 +11,29 @@
 namespace coord {
 namespace {
 
+// The line being built: on the stack while it is short (every line the package writes
+// is), so logging allocates nothing.
+class Line {
+ public:
+  void push_back(char c) { append(std::string_view(&c, 1)); }
+  void append(std::string_view s) {
+    if (mLong.empty() && mSize + s.size() <= sizeof mShort) {
+      std::copy(s.begin(), s.end(), mShort + mSize);
+      mSize += s.size();
+      return;
+    }
+    if (mLong.empty()) mLong.assign(mShort, mSize);
+    mLong.append(s);
+  }
+  void append(const char* b, const char* e) { append(std::string_view(b, static_cast<std::size_t>(e - b))); }
+  std::string_view view() const { return mLong.empty() ? std::string_view(mShort, mSize) : std::string_view(mLong); }
+
+ private:
+  char mShort[240];
+  std::size_t mSize = 0;
+  std::string mLong;
+};
+
 [[noreturn]] void badArgument(std::size_t n, std::string_view expected, const LogArg* a) {
   std::string got = !a || std::holds_alternative<std::monostate>(*a) ? "no value"
                     : std::holds_alternative<std::string_view>(*a)   ? "string"
@@ -19,14 +42,14 @@ namespace {
                     " expected, got " + got + ")");
 }
 
-void appendInteger(std::string& out, long long v) {
+void appendInteger(Line& out, long long v) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, r.ptr);
 }
 
 // "%d": a whole number, or a text or number that reads as one.
-void appendD(std::string& out, std::size_t n, const LogArg* a) {
+void appendD(Line& out, std::size_t n, const LogArg* a) {
   if (a) {
     if (const auto* i = std::get_if<long long>(a)) return appendInteger(out, *i);
     double d = 0;
@@ -53,7 +76,7 @@ void appendD(std::string& out, std::size_t n, const LogArg* a) {
   badArgument(n, "number", a);
 }
 
-void appendS(std::string& out, std::size_t n, const LogArg* a) {
+void appendS(Line& out, std::size_t n, const LogArg* a) {
   if (!a || std::holds_alternative<std::monostate>(*a)) badArgument(n, "string", a);
   if (const auto* s = std::get_if<std::string_view>(a)) {
     out.append(*s);
@@ -68,8 +91,7 @@ void appendS(std::string& out, std::size_t n, const LogArg* a) {
 }  // namespace
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
-  std::string line;
-  line.reserve(format.size() + 8);
+  Line line;
   const LogArg* next = args.begin();
   std::size_t argNo = 2;  // the format is argument #1
   for (std::size_t i = 0; i < format.size(); ++i) {
@@ -93,7 +115,7 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
       throw ScriptError(std::string("invalid conversion '%") + conv + "' to 'debugLog'");
     ++argNo;
   }
-  platform::consolePrint(line);
+  platform::consolePrint(line.view());
 }
 
 }  // namespace coord

@@ -26,13 +26,23 @@ int main(int argc, char** argv) {
   storyhost::addPlayCommand(app, setRun);
   storyhost::addMapCommands(app, setRun);
   storyhost::addNpcCommands(app, setRun);
+  auto usage = [&](const std::string& problem) {
+    std::string names;
+    for (const auto* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+      names += (names.empty() ? "" : "|") + sub->get_name();
+    std::cerr << "storyhost: " << problem << "\nusage: storyhost <" << names << "> ARGS... (storyhost --help)\n";
+    return 2;
+  };
+  if (argc > 1 && argv[1][0] != '-') {
+    auto subs = app.get_subcommands([&](const CLI::App* sub) { return sub->get_name() == argv[1]; });
+    if (subs.empty()) return usage(std::string("unknown command '") + argv[1] + "'");
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return 2;
+    return usage(e.what());
   }
   try {
     return run ? run() : 2;

@@ -1,0 +1,205 @@
+// The story runner: order of calls on the view, log lines, states and failures.
+#include "coordscript/story_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "coordscript/log.h"
+#include "platform/module_loader.h"
+#include "script/serif/scene.h"
+#include "tests/scene_recorder.h"
+
+namespace coord {
+namespace {
+
+using namespace coord::serif;
+using ::testing::ElementsAre;
+using testing::RecordingView;
+
+// Small scenes made for these tests: three sequences, the second issuing two commands.
+constexpr auto kThree = scene(seq(bg("bg_a.png"), fadeIn()),
+                              seq(line({.text = "one"}, {.id = 1}), line({.text = "two"}, {.id = 2})),
+                              seq(fadeOut()));
+constexpr auto kOther = scene(seq(bgm("bgm_x")), seq(fadeOut()));
+
+std::shared_ptr<platform::Module> makeThree() { return makeScene(kThree.table()); }
+std::shared_ptr<platform::Module> makeOther() { return makeScene(kOther.table()); }
+std::shared_ptr<platform::Module> makeNotAScene() { return std::make_shared<platform::Module>(); }
+
+class StoryViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& loader = platform::ModuleLoader::global();
+    loader.define("serif.serifdata_t_three", &makeThree);
+    loader.define("serif.serifdata_t_other", &makeOther);
+    loader.define("serif.serifdata_t_module", &makeNotAScene);
+    setLogSink([this](std::string_view l) { log.emplace_back(l); });
+  }
+  void TearDown() override { setLogSink({}); }
+
+  static std::shared_ptr<RecordingView> view(const char* fid) { return std::make_shared<RecordingView>(fid); }
+  static std::vector<std::string> whats(const RecordingView& v) {
+    std::vector<std::string> out;
+    for (const auto& c : v.calls)
+      out.push_back(c.what + (c.seq ? " " + std::to_string(c.seq) : std::string()));
+    return out;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(StoryViewTest, PlaysEverySequenceThenFinishesAgainAndAgain) {
+  auto v = view("t_three");
+  StoryView_enter(v);
+  EXPECT_THAT(whats(*v), ElementsAre("getIDs", "openSequence 1", "exeStoryCommand 1", "exeStoryCommand 1",
+                                     "closeSequence 1"));
+  StoryView_finishSequence(1);
+  StoryView_finishSequence(2);
+  StoryView_finishSequence(3);
+  StoryView_finishSequence(3);
+  EXPECT_THAT(whats(*v), ElementsAre("getIDs", "openSequence 1", "exeStoryCommand 1", "exeStoryCommand 1",
+                                     "closeSequence 1", "openSequence 2", "exeStoryCommand 2", "exeStoryCommand 2",
+                                     "closeSequence 2", "openSequence 3", "exeStoryCommand 3", "closeSequence 3",
+                                     "finishStory", "finishStory"));
+  EXPECT_THAT(log, ElementsAre("StoryView_enter()", "seq1", "StoryView_finishSequence() 1", "seq2",
+                               "StoryView_finishSequence() 2", "seq3", "StoryView_finishSequence() 3",
+                               "StoryView_finishSequence() 3"));
+}
+
+TEST_F(StoryViewTest, TheRunnersCounterAloneDecidesTheNextSequence) {
+  auto v = view("t_three");
+  StoryView_enter(v);
+  StoryView_finishSequence(7);
+  StoryView_finishSequence(-2);
+  EXPECT_EQ(v->calls.back().what, "closeSequence");
+  EXPECT_EQ(v->calls.back().seq, 3);
+  EXPECT_THAT(log, ::testing::Contains("StoryView_finishSequence() -2"));
+}
+
+TEST_F(StoryViewTest, EnteringAgainLoadsAfreshAndStartsAtOne) {
+  auto& loader = platform::ModuleLoader::global();
+  const int before = loader.buildCount("serif.serifdata_t_three");
+  auto first = view("t_three");
+  StoryView_enter(first);
+  StoryView_finishSequence(1);
+  auto second = view("t_three");
+  StoryView_enter(second);
+  EXPECT_EQ(loader.buildCount("serif.serifdata_t_three"), before + 2);
+  EXPECT_EQ(second->calls.at(1).what, "openSequence");
+  EXPECT_EQ(second->calls.at(1).seq, 1);
+  // The abandoned scene gets no finishStory.
+  for (const auto& c : first->calls) EXPECT_NE(c.what, "finishStory");
+  // Its commands now go to the new view only.
+  StoryView_finishSequence(1);
+  EXPECT_EQ(first->calls.back().what, "closeSequence");
+  EXPECT_EQ(first->calls.back().seq, 2);
+  EXPECT_EQ(second->calls.back().seq, 2);
+}
+
+TEST_F(StoryViewTest, AnotherSceneWhilePlayingStartsAtItsFirstSequence) {
+  StoryView_enter(view("t_three"));
+  auto v = view("t_other");
+  StoryView_enter(v);
+  EXPECT_THAT(whats(*v), ElementsAre("getIDs", "openSequence 1", "exeStoryCommand 1", "closeSequence 1"));
+  StoryView_finishSequence(1);
+  StoryView_finishSequence(2);
+  EXPECT_EQ(v->calls.back().what, "finishStory");
+}
+
+TEST_F(StoryViewTest, ExitChangesNothing) {
+  auto v = view("t_three");
+  StoryView_enter(v);
+  const auto calls = v->calls.size();
+  const auto lines = log.size();
+  StoryView_exit();
+  EXPECT_EQ(v->calls.size(), calls);
+  EXPECT_EQ(log.size(), lines);
+  StoryView_finishSequence(1);
+  EXPECT_EQ(v->calls.back().seq, 2);
+}
+
+TEST_F(StoryViewTest, ASceneWithoutScriptFailsAfterGetIDs) {
+  auto playing = view("t_three");
+  StoryView_enter(playing);
+  auto v = view("e4_1");
+  EXPECT_THAT([&] { StoryView_enter(v); },
+              ::testing::ThrowsMessage<ScriptError>("module 'serif.serifdata_e4_1' not found"));
+  EXPECT_THAT(whats(*v), ElementsAre("getIDs"));
+  // The previous script and counter stay; the runner now speaks to the new view.
+  StoryView_finishSequence(1);
+  EXPECT_THAT(whats(*v), ElementsAre("getIDs", "openSequence 2", "closeSequence 2"));
+}
+
+TEST_F(StoryViewTest, GetIDsAnsweringNothingFails) {
+  auto v = std::make_shared<RecordingView>();
+  EXPECT_THROW(StoryView_enter(v), ScriptError);
+  EXPECT_THAT(whats(*v), ElementsAre("getIDs"));
+  EXPECT_THROW(StoryView_enter(nullptr), ScriptError);
+}
+
+TEST_F(StoryViewTest, AModuleThatIsNoSceneScriptFails) {
+  EXPECT_THAT([&] { StoryView_enter(view("t_module")); },
+              ::testing::ThrowsMessage<ScriptError>("module 'serif.serifdata_t_module' is not a scene script"));
+}
+
+TEST_F(StoryViewTest, AFailingCommandSkipsCloseAndTheCounterMovesOn) {
+  auto v = view("t_three");
+  v->failOn = STORY_COMMANDID::PLAYSERIF;
+  StoryView_enter(v);
+  EXPECT_THROW(StoryView_finishSequence(1), ScriptError);
+  EXPECT_EQ(v->calls.back().what, "openSequence");
+  EXPECT_EQ(v->calls.back().seq, 2);
+  v->failOn.reset();
+  StoryView_finishSequence(2);
+  EXPECT_EQ(v->calls.back().what, "closeSequence");
+  EXPECT_EQ(v->calls.back().seq, 3);
+}
+
+// ---- the scene-script contract ----
+
+TEST(SceneScript, AnswersSequencesOneToNAndNothingElse) {
+  auto s = std::static_pointer_cast<SceneScript>(makeThree());
+  for (long long n : {0LL, -1LL, 4LL, 1000LL, -9223372036854775807LL - 1}) EXPECT_FALSE(s->getSeqFunc(n)) << n;
+  for (long long n : {1LL, 2LL, 3LL}) EXPECT_TRUE(s->getSeqFunc(n)) << n;
+}
+
+TEST(SceneScript, EachAnswerIsAFreshFunctionIssuingTheSameCommands) {
+  auto s = std::static_pointer_cast<SceneScript>(makeThree());
+  auto v = std::make_shared<RecordingView>();
+  s->initSerifScript(v);
+  auto a = s->getSeqFunc(2), b = s->getSeqFunc(2);
+  (*a)();
+  (*b)();
+  (*a)();
+  ASSERT_EQ(v->commands.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(*v->commands[i].params.data->text, i % 2 ? "two" : "one");
+}
+
+TEST(SceneScript, ASequenceBeforeInitFailsAfterItsLogLine) {
+  std::vector<std::string> log;
+  setLogSink([&](std::string_view l) { log.emplace_back(l); });
+  auto s = std::static_pointer_cast<SceneScript>(makeThree());
+  EXPECT_THROW((*s->getSeqFunc(1))(), ScriptError);
+  EXPECT_THAT(log, ElementsAre("seq1"));
+  setLogSink({});
+}
+
+TEST(SceneScript, RecordsReachTheHostAsWritten) {
+  // An empty record, a narration line without a character, a fractional time.
+  constexpr auto k = scene(seq(cmd(STORY_COMMANDID::VIEWHIDEHEADER), narration({.text = "――ガタン"}), delay(1.5)));
+  auto s = std::static_pointer_cast<SceneScript>(makeScene(k.table()));
+  auto v = std::make_shared<RecordingView>();
+  s->initSerifScript(v);
+  (*s->getSeqFunc(1))();
+  ASSERT_EQ(v->commands.size(), 3u);
+  const auto& empty = v->commands[0].params;
+  EXPECT_FALSE(empty.data || empty.character || empty.animation || empty.subparameter);
+  EXPECT_FALSE(v->commands[1].params.character);
+  EXPECT_DOUBLE_EQ(*v->commands[2].params.animation->time, 1.5);
+}
+
+}  // namespace
+}  // namespace coord
