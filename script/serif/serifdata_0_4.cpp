@@ -1,0 +1,14 @@
+// Opening 4, after the name entry: the stranger from the contest walks off without a
+// word, and Miruru appears to tell the avatar about coordinate battles.
+#include "script/serif/opening_0_4.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::serif::opening;
+
+// The one avatar line of the opening without a balloon style.
+constexpr auto kScene =
+    guideArrives(line({.text = "さっきの勝負、楽しかったなあ！", .afterclose = false}, avatar(3, std::nullopt)));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_4, kScene)

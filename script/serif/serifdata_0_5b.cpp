@@ -1,0 +1,37 @@
+// Opening 5, second half: the avatar opens its eyes to Miruru's charm, hears what
+// battles bring, and agrees to follow her to the first hall.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/opening.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::opening;
+
+constexpr Chara miruru(int emotion) {
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = 1};
+}
+constexpr Chara avatar(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = 1}; }
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
+              set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(line({.text = "はい、開けていいよ！\nおまじない、かけておいたからね", .file = "5_17", .afterclose = false},
+                   miruru(11))),
+  /* 3 */ seq(line({.text = "これで、あなたもコーデバトラーだよ", .file = "5_18", .afterclose = false}, miruru(1))),
+  /* 4 */ seq(line({.text = "バトルに勝つと、新しい服や\nアイテムが手に入るの", .file = "5_19", .afterclose = false},
+                   miruru(1))),
+  /* 5 */ seq(line({.text = "集めた服で、もっと素敵な\nコーデが組めるようになるよ！", .file = "5_20", .afterclose = true},
+                   miruru(4))),
+  /* 6 */ seq(line({.text = "服がどんどん増えるんだ……", .afterclose = false}, avatar(3))),
+  /* 7 */ seq(line({.text = "ちょっと、やってみたくなってきた", .afterclose = true}, avatar(1))),
+  /* 8 */ seq(line({.text = "その意気だよ！", .file = "5_21", .afterclose = false}, miruru(1))),
+  /* 9 */ seq(line({.text = "最初の会場は、すぐ近くにあるの", .file = "5_22", .afterclose = false}, miruru(4))),
+  /* 10 */ seq(line({.text = "わたしについてきて！\n近道を案内してあげる", .file = "5_23", .afterclose = true}, miruru(4))),
+  /* 11 */ seq(line({.text = "わかった、行ってみる", .afterclose = true}, avatar(2))),
+  /* 12 */ seq(line({.text = "しっかりついてきてね！", .file = "5_24", .afterclose = true}, miruru(1))),
+  /* 13 */ seq(fadeOut("bg_regular_002_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_5b, kScene)

@@ -1,0 +1,35 @@
+// Opening 6: at the gate to the coordinate world, Miruru shows the way ahead before the
+// prologue map.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/opening.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::opening;
+
+constexpr Chara miruru(int emotion) {
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = 1};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_tutorial_004_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
+              set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(line({.text = "着いた！ここがコーデの世界の入り口だよ", .file = "5_25", .afterclose = false}, miruru(1))),
+  /* 3 */ seq(line({.text = "この先には、いくつもの\nステージが続いているの", .file = "5_26", .afterclose = false},
+                   miruru(1))),
+  /* 4 */ seq(line({.text = "ステージごとに、待っている相手がいるんだ", .file = "5_27", .afterclose = false}, miruru(1))),
+  /* 5 */ seq(line({.text = "一つずつ勝ち進んでいけば、\nきっと夢の扉にたどり着けるよ", .file = "5_28", .afterclose = false},
+                   miruru(1))),
+  /* 6 */ seq(line({.text = "まずは最初の会場から！\nあなたの一歩目、楽しみだな", .file = "5_29", .afterclose = true},
+                   miruru(11), {.time = 2})),
+  // Her answer follows at once, before the avatar's balloon closes.
+  /* 7 */ seq(line({.text = "わたしに、できるかな……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 1})),
+  /* 8 */ seq(line({.text = "心配いらないよ！\n困ったときは、わたしが助けるから", .file = "5_30", .afterclose = true},
+                   miruru(4))),
+  /* 9 */ seq(fadeOut("bg_tutorial_004_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_6, kScene)

@@ -1,0 +1,25 @@
+// Alternative opening 4, after the name entry: the stranger gives the avatar a few
+// coordination tips.
+#include "script/serif/opening_0_4.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::serif::opening;
+using coord::STORY_COMMANDID;
+
+constexpr auto kScene = scene(
+  /* 1 */ kStreetOpening,
+  /* 2 */ seq(line({.text = "いい名前だね。覚えておくよ", .afterclose = true}, stranger(std::nullopt))),
+  /* 3 */ seq(line({.text = "えへへ、ありがとう", .afterclose = false}, avatar(2))),
+  /* 4 */ seq(line({.text = "ところで、その服すてきだね。\nどうやって選んでるの？", .afterclose = true}, avatar(1))),
+  /* 5 */ seq(line({.text = "好きなものを、好きなように着るだけさ", .afterclose = true}, stranger(4))),
+  /* 6 */ seq(cmd(STORY_COMMANDID::PLAYSERIF, {.data = Data{.text = "わたしにも、コーデのコツを教えて！", .afterclose = true},
+                                              .character = avatar(2),
+                                              .subparameter = Popup{.id1 = 1}})),
+  /* 7 */ seq(popup({.id1 = 5})),
+  /* 8 */ seq(line({.text = "なるほど……\nなんだか、できそうな気がしてきた！", .afterclose = true}, avatar(1))),
+  /* 9 */ seq(line({.text = "楽しむこと。それが一番のコツさ", .afterclose = true}, stranger(4))),
+  /* 10 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_n0_4, kScene)
