@@ -1,0 +1,75 @@
+// Opening 1, at home on the avatar's birthday: the mother wakes the avatar and leaves
+// for work; alone, the avatar finds a present holding a puzzle piece, drops it on the
+// way out and runs for the festival.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/opening.h"
+#include "script/text/opening_lines.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::opening;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_008_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleHome),
+              set({.id = 6, .pos = 2}, kFadeIn), bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(line({.text = kHomeWake, .file = "6_1", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 10, .balloon = 1})),
+  /* 3 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 4 */ seq(line({.text = kHomeLate, .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+  /* 5 */ seq(line({.text = kHomeBreakfast, .file = "6_2", .afterclose = false},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 1})),
+  /* 6 */ seq(line({.text = kHomeWork, .file = "6_3", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 1})),
+  /* 7 */ seq(line({.text = kHomeBirthday, .file = "6_4", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4, .balloon = 1})),
+  /* 8 */ seq(line({.text = kHomeThanks, .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 4, .balloon = 1})),
+  /* 9 */ seq(narration({.text = kHomeDoor, .afterclose = true})),
+  /* 10 */ seq(unset({.id = 6}, kFadeOut), unset({.id = -999}, kFadeOut)),
+  /* 11 */ seq(fadeOut()),
+  /* 12 */ seq(fadeIn()),
+  /* 13 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 14 */ seq(line({.text = kHomeRemembered, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 1})),
+  /* 15 */ seq(line({.text = kHomeFestival, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2, .balloon = 1})),
+  /* 16 */ seq(line({.text = kHomeGetReady, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2, .balloon = 1})),
+  /* 17 */ seq(unset({.id = -999, .pos = 1})),
+  /* 18 */ seq(bg("bg_regular_008_02.png", kFadeIn)),
+  /* 19 */ seq(delay(2)),
+  /* 20 */ seq(bg("bg_regular_008_01.png")),
+  /* 21 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 22 */ seq(line({.text = kHomeBox, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2, .balloon = 1})),
+  /* 23 */ seq(line({.text = kHomeRibbon, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 3})),
+  /* 24 */ seq(line({.text = kHomePresent, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+  /* 25 */ seq(line({.text = kHomeOpen, .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2, .balloon = 1})),
+  /* 26 */ seq(popup({.id1 = 2})),
+  /* 27 */ seq(line({.text = "きれい……これ、パズルのピース？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2, .balloon = 5})),
+  /* 28 */ seq(unset({.id = -999})),
+  /* 29 */ seq(fadeOut()),
+  /* 30 */ seq(bg("bg_regular_001_01.png"), fadeIn()),
+  /* 31 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 32 */ seq(line({.text = "わわっ、もうこんな時間！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 10})),
+  /* 33 */ seq(line({.text = kRushLate, .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .balloon = 1})),
+  /* 34 */ seq(narration({.text = kRushClink, .file = "s_as_108441"})),
+  /* 35 */ seq(line({.text = kRushDropped, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+  /* 36 */ seq(delay(1)),
+  /* 37 */ seq(line({.text = kRushOff, .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1, .balloon = 1})),
+  /* 38 */ seq(narration({.text = kRushRun})),
+  /* 39 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_1, kScene)

@@ -1,0 +1,54 @@
+// Opening 2, in the street: the avatar runs into Akira, still unnamed; the puzzle piece
+// falls out, Akira knows what it is and challenges the avatar to a coordinate contest.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/opening.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::opening;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
+              set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(line({.text = "はあ、はあ……フェスの会場は\nこの先の広場だよね", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1, .balloon = 1})),
+  /* 3 */ seq(line({.text = "よし、近道しちゃおう！", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 1})),
+  /* 4 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
+  /* 5 */ seq(line({.text = "うわっ、危ない！", .file = "4_1", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10, .balloon = 6})),
+  /* 6 */ seq(narration({.text = "――ドンッ！"})),
+  /* 7 */ seq(line({.text = "いたた……\nご、ごめんなさい！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6, .balloon = 10})),
+  /* 8 */ seq(line({.text = "ちゃんと前を見て走れよな！", .file = "4_2", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 9, .balloon = 7})),
+  /* 9 */ seq(line({.text = "本当に、ごめんなさい……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6, .balloon = 10})),
+  /* 10 */ seq(line({.text = "……ん？足元に何か\n落ちてるぞ", .file = "4_3", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 11 */ seq(line({.text = "これ……パズルのピースじゃないか！", .file = "4_4", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10, .balloon = 6})),
+  /* 12 */ seq(unset({.id = -999}), unset({.id = 4})),
+  /* 13 */ seq(popup({.id1 = 3, .text1 = "open"})),
+  /* 14 */ seq(line({.text = "今朝のプレゼントに入ってた\nピース……また落としてたんだ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1, .balloon = 3})),
+  /* 15 */ seq(popup({.id1 = 3, .text1 = "close"})),
+  /* 16 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2}, kFadeIn)),
+  /* 17 */ seq(line({.text = "……。", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 1})),
+  /* 18 */ seq(line({.text = "このピースの持ち主は、おまえか", .file = "4_5", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 19 */ seq(line({.text = "ピースを持つ者は、コーデで\n力を示さなきゃならない", .file = "4_6", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 20 */ seq(line({.text = "えっ、コーデで……？\nどういうこと？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 1})),
+  /* 21 */ seq(line({.text = "話は後だ。ここで勝負しろ！", .file = "4_7", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 9, .balloon = 1})),
+  /* 22 */ seq(line({.text = "おまえのコーデ、\n見せてもらうぜ", .file = "4_8", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 23 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_2, kScene)

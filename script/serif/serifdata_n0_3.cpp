@@ -1,0 +1,56 @@
+// The other opening, in the street: a passer-by calls after the avatar, Akira brings back
+// the dropped puzzle piece and, with no contest, asks the avatar's name.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/opening.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::opening;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
+              set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(line({.text = "フェスの会場は、たしか\nこの先の広場……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1, .balloon = 1})),
+  // A passer-by, heard and not seen.
+  /* 3 */ seq(line({.text = "おーい、そこの人！落とし物ですよー！", .afterclose = true},
+                   {.id = 99, .namepos = 2, .name = kUnknownName})),
+  /* 4 */ seq(line({.text = "えっ、わたし？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+  /* 5 */ seq(set({.id = 4, .pos = 2})),
+  /* 6 */ seq(line({.text = "……！", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 7 */ seq(line({.text = "あの……それ、わたしの\nピースかも……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 3})),
+  /* 8 */ seq(line({.text = "そこの角に落ちてたぞ。おまえのか？", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 9 */ seq(line({.text = "はい、今朝もらったばかりで……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 3})),
+  /* 10 */ seq(line({.text = "拾ってくれて、\nありがとうございます", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 1})),
+  /* 11 */ seq(line({.text = "礼なら、声をかけてくれた\nさっきの人に言いな", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 12 */ seq(line({.text = "そっか、あの声の人が……！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+  /* 13 */ seq(line({.text = "落としたことに、全然\n気づかなかった……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 1})),
+  /* 14 */ seq(line({.text = "本当に助かりました！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1, .balloon = 1})),
+  // Akira's two lines that open and close the puzzle-piece popup carry it themselves.
+  /* 15 */ seq(cmd(coord::STORY_COMMANDID::PLAYSERIF,
+                   {.data = Data{.text = "ほら、このピースだろ？", .afterclose = false},
+                    .character = Chara{.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1},
+                    .subparameter = Popup{.id1 = 3, .text1 = "open"}})),
+  /* 16 */ seq(line({.text = "不思議な光り方をするピースだな", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+  /* 17 */ seq(cmd(coord::STORY_COMMANDID::PLAYSERIF,
+                   {.data = Data{.text = "大事にしろよ。……名前、聞いてもいいか？", .afterclose = true},
+                    .character = Chara{.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 4, .balloon = 1},
+                    .subparameter = Popup{.id1 = 3, .text1 = "close"}})),
+  /* 18 */ seq(popup({.emotion = 1}, {.id1 = 1})),
+  /* 19 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_n0_3, kScene)
