@@ -1,4 +1,4 @@
-// Opening 1, at home on the avatar's birthday: the mother wakes the avatar and leaves
+// Opening 1, at home on the avatar's birthday: the elder sister wakes the avatar and leaves
 // for work; alone, the avatar finds a present holding a puzzle piece, drops it on the
 // way out and runs for the festival.
 #include "script/serif/scene.h"
