@@ -1,5 +1,5 @@
 // Opening 1, at home on the avatar's birthday: the elder sister wakes the avatar and leaves
-// for work; alone, the avatar finds a present holding a puzzle piece, drops it on the
+// for the academy; alone, the avatar finds a present holding a puzzle piece, drops it on the
 // way out and runs for the festival.
 #include "script/serif/scene.h"
 #include "script/text/names.h"
