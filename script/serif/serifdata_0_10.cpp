@@ -1,0 +1,143 @@
+// 0-4, before the battle: back in its own street and late for school, the avatar meets
+// Mio, who takes it to her fashion club after class. There it finds the girl from the
+// street again (Akira), then Rena and the club's leader Hikari, and Akira sets the
+// entrance test: the prologue's last battle.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/prologue.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::prologue;
+
+constexpr Chara avatar(int emotion, int balloon = 1) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+// A cast member's line: its side, display name and emotion (0: none).
+constexpr Chara cast(int id, int pos, std::string_view name, int emotion, int balloon = 1) {
+  Chara c{.id = id, .pos = pos, .namepos = pos, .name = name, .balloon = balloon};
+  if (emotion != 0) c.emotion = emotion;
+  return c;
+}
+constexpr Chara mio(int emotion, int balloon = 1) { return cast(3, 2, kName3, emotion, balloon); }
+constexpr Chara akira(std::string_view name, int emotion) { return cast(4, 2, name, emotion); }
+
+constexpr auto kScene = scene(
+  // The street: no music of its own yet.
+  /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kTitle), title(kStage4Title),
+              set({.id = -999, .pos = 1}, kFadeIn), fadeIn()),
+  /* 2 */ seq(line({.text = "あれ？ここ、いつもの通り……？", .afterclose = false}, avatar(10))),
+  /* 3 */ seq(line({.text = cat<kName5, "は『少し休むね』って言ってたけど">, .afterclose = false}, avatar(3))),
+  /* 4 */ seq(line({.text = "会場でのバトル、楽しかったな。\n夢みたいな一日だった", .afterclose = false}, avatar(3))),
+  /* 5 */ seq(line({.text = cat<kName4Disguised, "さんの『本当の姿』って、なんだろう">, .afterclose = false},
+                   avatar(3))),
+  /* 6 */ seq(line({.text = "それに、この通りで出会った\nあの子のことも気になるし……", .afterclose = false},
+                   avatar(3))),
+  /* 7 */ seq(line({.text = "もう一度、会えたらいいな……", .afterclose = false}, avatar(3, 3))),
+  /* 8 */ seq(line({.text = "……って、いけない！\nもうこんな時間！？", .afterclose = true}, avatar(10, 6))),
+  /* 9 */ seq(unset({.id = -999, .pos = 1}, kFadeOut)),
+  /* 10 */ seq(narration({.text = "――キーンコーンカーンコーン……", .afterclose = true})),
+  /* 11 */ seq(fadeOut()),
+  // School.
+  /* 12 */ seq(bg("bg_regular_003_01.png"), bgm("bgm_school"), fadeIn()),
+  /* 13 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 14 */ seq(line({.text = "はぁ、はぁ……なんとか間に合った……", .afterclose = true}, avatar(6))),
+  /* 15 */ seq(set({.id = 3, .pos = 2}, kFadeIn)),
+  /* 16 */ seq(line({.text = "おはよう。朝から元気だね", .file = "3_1", .afterclose = true},
+                    cast(3, 2, kUnknownName, 4))),
+  /* 17 */ seq(line({.text = "えっと……あなたは？", .afterclose = true}, avatar(3, 3))),
+  /* 18 */ seq(line({.text = cat<"わたしは", kName3, "。\n隣のクラスなんだ、よろしくね">, .file = "3_2",
+                     .afterclose = true},
+                    mio(4))),
+  /* 19 */ seq(line({.text = "あっ、そのバッジ……コーデバトルの！？", .afterclose = true}, avatar(10, 9))),
+  /* 20 */ seq(line({.text = "そう。わたし、コーデ研究会で\nバトルをしてるの", .file = "3_3", .afterclose = false},
+                    mio(1))),
+  /* 21 */ seq(line({.text = "あなたも、コーデバトルをするんでしょ？", .file = "3_4", .afterclose = true},
+                    mio(1, 2))),
+  /* 22 */ seq(line({.text = "うん！わたしは${username}。\nバトルを始めたばかりなの", .afterclose = true},
+                    avatar(4))),
+  /* 23 */ seq(line({.text = "やっぱり！会場を勝ち抜いた\n新人って、あなたのことね", .file = "3_5", .afterclose = false},
+                    mio(4))),
+  /* 24 */ seq(line({.text = "放課後、研究会の部室に来て。\nみんなに紹介したいの", .file = "3_6", .afterclose = false},
+                    mio(1))),
+  /* 25 */ seq(line({.text = "きっと楽しいと思うよ", .file = "3_7", .afterclose = true}, mio(1))),
+  /* 26 */ seq(line({.text = "うん、行ってみる！", .afterclose = true}, avatar(2))),
+  /* 27 */ seq(unset({.id = -999}, kFadeOut), unset({.id = 3}, kFadeOut)),
+  /* 28 */ seq(fadeOut()),
+  // The club room, after class.
+  /* 29 */ seq(bg("bg_regular_006_01.png"), bgm("bgm_lab"), fadeIn()),
+  /* 30 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2}, kFadeIn)),
+  /* 31 */ seq(line({.text = "ここが研究会の部室だよ。\n入部してくれたらうれしいな", .file = "3_8", .afterclose = true},
+                    mio(1))),
+  /* 32 */ seq(line({.text = "わあ……！服がいっぱい！", .afterclose = true}, avatar(10, 6))),
+  /* 33 */ seq(unset({.id = 3}, kFadeOut), set({.id = 4, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 34 */ seq(line({.text = "あーっ！きみ、あのときの！", .file = "4_12", .afterclose = true},
+                    akira(kUnknownName, 10))),
+  /* 35 */ seq(unset({.id = 4}, kFadeOut), set({.id = 3, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 36 */ seq(line({.text = "えっ、二人とも知り合いなの？", .file = "3_9", .afterclose = true}, mio(10, 6))),
+  /* 37 */ seq(line({.text = "う、うん……前に通りで\nバトルしたことがあって", .afterclose = true}, avatar(6))),
+  /* 38 */ seq(unset({.id = 3}, kFadeOut), set({.id = 4, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 39 */ seq(line({.text = "ミオが連れてくる新人って、きみだったのか", .file = "4_13", .afterclose = true},
+                    akira(kUnknownName, 1))),
+  /* 40 */ seq(line({.text = "あのときは、ありがとう。", .afterclose = false}, avatar(1))),
+  /* 41 */ seq(line({.text = "あなたとのバトルのおかげで\nコーデがもっと好きになったの", .afterclose = true},
+                    avatar(1))),
+  /* 42 */ seq(line({.text = "へへっ。なら、奥で試着してきなよ！", .file = "4_14", .afterclose = true},
+                    akira(kUnknownName, 4))),
+  // The avatar goes to try clothes on; the others talk while it is away.
+  /* 43 */ seq(unset({.id = -999}, kFadeOut), set({.id = 2, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 44 */ seq(line({.text = "騒がしいと思ったら……\nまた新入りを連れてきたの？", .file = "2_1"},
+                    cast(2, 1, kUnknownName, 1))),
+  /* 45 */ seq(line({.text = "そう言うなって。\nあの子、けっこうセンスいいんだぜ", .file = "4_15", .afterclose = true},
+                    akira(kUnknownName, 1))),
+  /* 46 */ seq(unset({.id = 2}, kFadeOut)),
+  /* 47 */ seq(set({.id = 3, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 48 */ seq(line({.text = "あれ？今、誰か来てなかった？", .file = "3_10", .afterclose = true},
+                    cast(3, 1, kName3, 10, 3))),
+  /* 49 */ seq(line({.text = "いつものお嬢さまだよ。\n素直じゃないからなあ", .file = "4_16", .afterclose = true},
+                    akira(kUnknownName, 4))),
+  /* 50 */ seq(line({.text = "ふふ、気になってるんだね", .file = "3_11", .afterclose = false}, cast(3, 1, kName3, 4))),
+  /* 51 */ seq(line({.text = "あ、着替え終わったみたい", .file = "3_12", .afterclose = true}, cast(3, 1, kName3, 0))),
+  /* 52 */ seq(unset({.id = 3, .emotion = 1}, kFadeOut), set({.id = -999, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 53 */ seq(line({.text = "ど、どうかな……？", .afterclose = false}, avatar(6))),
+  /* 54 */ seq(line({.text = "ちょっと派手すぎる気がして", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .balloon = 1})),
+  /* 55 */ seq(line({.text = cat<"似合ってるって！そうだ、\n名乗ってなかったな。オレは", kName4>, .file = "4_17",
+                     .afterclose = true},
+                    akira(kName4, 1))),
+  /* 56 */ seq(unset({.id = 4}, kFadeOut), set({.id = 2, .pos = 2, .namepos = 2}, kFadeIn)),
+  // Rena's two lines are spoken apart: her balloon closes between them.
+  /* 57 */ seq(line({.text = cat<"……", kName2, "よ。\nさっきは挨拶もせずに悪かったわね">, .file = "2_2",
+                     .afterclose = true},
+                    cast(2, 2, kName2, 1))),
+  /* 58 */ seq(line({.text = "その服、悪くないわ。\n……少しだけ、ね", .file = "2_3", .afterclose = true},
+                    cast(2, 2, kName2, 0))),
+  /* 59 */ seq(unset({.id = 2}, kFadeOut), set({.id = 1, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 60 */ seq(line({.text = "ただいま……あら、お客さん？", .afterclose = true}, cast(1, 2, kName1, 1))),
+  /* 61 */ seq(unset({.id = 1, .pos = 2}, kFadeOut), set({.id = 3, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 62 */ seq(line({.text = cat<"あの子が", kName1, "。\nこの研究会のリーダーだよ">, .file = "3_13",
+                     .afterclose = false},
+                    mio(1))),
+  /* 63 */ seq(line({.text = "でも今日は、なんだか機嫌が悪そう……", .file = "3_14", .afterclose = true}, mio(1))),
+  /* 64 */ seq(line({.text = "わたし、来ちゃまずかったかな", .afterclose = false}, avatar(6))),
+  /* 65 */ seq(line({.text = "リーダーさんに認めてもらえるか\n心配になってきた……", .afterclose = false}, avatar(3))),
+  /* 66 */ seq(line({.text = "どうしよう……", .afterclose = true}, avatar(3))),
+  /* 67 */ seq(unset({.id = 3}, kFadeOut), set({.id = 1, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 68 */ seq(line({.text = "……べつに、機嫌なんて悪くないし", .file = "1_1", .afterclose = false},
+                    cast(1, 2, kName1, 15))),
+  /* 69 */ seq(line({.text = cat<"入部したいなら、", kName4, "に勝ってみせて">, .file = "1_2", .afterclose = true},
+                    cast(1, 2, kName1, 15))),
+  /* 70 */ seq(unset({.id = 1}, kFadeOut), set({.id = 4, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 71 */ seq(line({.text = "やれやれ、ひかりは相変わらずだな", .file = "4_18", .afterclose = false}, akira(kName4, 5))),
+  /* 72 */ seq(line({.text = "よし、入部テストといこうか！", .file = "4_19", .afterclose = false}, akira(kName4, 1))),
+  // The theme comes before the avatar's answer, and Akira's balloon stays open for it.
+  /* 73 */ seq(line({.text = cat<"お題はこれ！\n<", kStage4Colour, ">", kStage4Phrase, "</", kStage4Colour,
+                               ">で勝負だ！">,
+                     .file = "4_20", .afterclose = false},
+                    akira(kStage4Rival, 1))),
+  /* 74 */ seq(line({.text = "えっ、今から！？……が、がんばります！", .afterclose = true}, avatar(10))),
+  /* 75 */ seq(fadeOut("bg_regular_006_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_10, kScene)

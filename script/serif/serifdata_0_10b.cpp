@@ -1,0 +1,62 @@
+// 0-4, after the battle: the club takes the avatar in. Each member has a word for it in
+// turn, and Akira owns up to having been Zero all along.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/prologue.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::prologue;
+
+constexpr Chara avatar(int emotion, int balloon = 1) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+// A cast member's line at the right.
+constexpr Chara cast(int id, std::string_view name, int emotion, int balloon = 1) {
+  return {.id = id, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_01.png", kFillerPos), mainTitle(kTitle), title(kStage4Title),
+              set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2}, kFadeIn), bgm("bgm_lab"), fadeIn()),
+  /* 2 */ seq(line({.text = "……認めるわ。\nあなた、なかなかやるじゃない", .file = "2_4", .afterclose = false},
+                   cast(2, kName2, 1))),
+  /* 3 */ seq(line({.text = "これからはレナって呼んでいいわよ", .file = "2_5", .afterclose = true},
+                   cast(2, kName2, 4))),
+  /* 4 */ seq(line({.text = "ありがとう、レナちゃん！\nこれからよろしくね", .afterclose = true}, avatar(1))),
+  /* 5 */ seq(unset({.id = 2}, kFadeOut)),
+  /* 6 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
+  /* 7 */ seq(line({.text = "いやあ、負けた負けた！\nやっぱりきみ、強いな", .file = "4_21", .afterclose = true},
+                   cast(4, kName4, 1))),
+  /* 8 */ seq(unset({.id = 4}, kFadeOut)),
+  /* 9 */ seq(set({.id = 1, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 10 */ seq(line({.text = "……合格よ。今日から研究会の仲間ね", .file = "1_3", .afterclose = true},
+                    cast(1, kName1, 1))),
+  /* 11 */ seq(unset({.id = 1}, kFadeOut)),
+  /* 12 */ seq(set({.id = 2, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 13 */ seq(line({.text = "ひかりがすぐに認めるなんて\n珍しいこともあるものね", .file = "2_6", .afterclose = true},
+                    cast(2, kName2, 1))),
+  /* 14 */ seq(line({.text = "そ、そうなの……？", .afterclose = true}, avatar(6))),
+  /* 15 */ seq(unset({.id = 2}, kFadeOut)),
+  // The avatar is on stage already: its second record only changes its look.
+  /* 16 */ seq(set({.id = 3, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1, .emotion = 1})),
+  /* 17 */ seq(line({.text = "やったね！これで正式に部員だよ！", .file = "3_15", .afterclose = false},
+                    cast(3, kName3, 10))),
+  /* 18 */ seq(line({.text = "明日から一緒に\nいろんなバトルに出ようね", .file = "3_16", .afterclose = false},
+                    cast(3, kName3, 4))),
+  /* 19 */ seq(line({.text = "街には、まだまだ強い子がいるから", .file = "3_17", .afterclose = true},
+                    cast(3, kName3, 1))),
+  /* 20 */ seq(line({.text = "まだ分からないことだらけだけど\n精いっぱい頑張るね", .afterclose = false}, avatar(6))),
+  /* 21 */ seq(line({.text = "みんなと一緒なら、きっと大丈夫", .afterclose = false}, avatar(1))),
+  /* 22 */ seq(line({.text = "よろしくお願いします！", .afterclose = true}, avatar(2))),
+  /* 23 */ seq(line({.text = "うん、こちらこそ！", .file = "3_18", .afterclose = true}, cast(3, kName3, 4, 5))),
+  /* 24 */ seq(unset({.id = 3}, kFadeOut)),
+  /* 25 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
+  /* 26 */ seq(line({.text = cat<"そうそう、", kName4Disguised, "の正体だけど\n……あれ、オレだから！">, .file = "4_22",
+                     .afterclose = true},
+                    cast(4, kName4, 4))),
+  /* 27 */ seq(fadeOut("bg_regular_006_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_10b, kScene)

@@ -1,0 +1,52 @@
+// 0-2, before the battle: in the hall's second room the avatar meets Ren; Miruru steps
+// in with a word of warning, and Ren sets a theme that asks for a careful eye for colour.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/prologue.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::prologue;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_tutorial_002_01.png", kFillerPos), mainTitle(kTitle), title(kStage2Title),
+              set({.id = 10, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn),
+              bgm("bgm_ch_tutorial"), fadeIn()),
+  /* 2 */ seq(line({.text = cat<"ここが次の部屋……あなたが", kName10, "さん？">, .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 1})),
+  /* 3 */ seq(line({.text = cat<"そう。", kName9, "に勝った新人って\nきみのことだね">, .afterclose = true},
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 4 */ seq(line({.text = "はい！${username}っていいます。\nよろしくお願いします！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 1})),
+  /* 5 */ seq(unset({.id = -999}, kFadeOut)),
+  /* 6 */ seq(set({.id = 5, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 7 */ seq(line({.text = cat<kName10, "は大人っぽいコーデの名人！\n油断しちゃだめだよ">, .file = "5_35",
+                    .afterclose = true},
+                   {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 1, .balloon = 1})),
+  // Miruru gives the left back to the avatar at once: no fade either way.
+  /* 8 */ seq(unset({.id = 5, .pos = 1}), set({.id = -999, .pos = 1})),
+  /* 9 */ seq(line({.text = "作戦会議は終わったかな？", .afterclose = true},
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 10 */ seq(line({.text = cat<"はい。", kName5, "のおかげで\n心の準備はできました">, .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 1})),
+  /* 11 */ seq(line({.text = "いい顔だ。じゃあ始めようか", .afterclose = false},
+                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 12 */ seq(line({.text = "バトルに手加減はしないよ", .afterclose = false},
+                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 13 */ seq(line({.text = cat<kName9, "のときみたいに、\n勢いだけじゃ勝てないからね">, .afterclose = false},
+                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 14 */ seq(line({.text = "大事なのは、お題をよく読んで\n似合う色を選ぶこと", .afterclose = false},
+                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 15 */ seq(line({.text = "色の選び方ひとつで\n印象はがらりと変わるんだ", .afterclose = true},
+                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 16 */ seq(line({.text = "色の選び方……よく覚えておきます", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 1})),
+  /* 17 */ seq(line({.text = cat<"お題は<", kStage2Colour, ">", kStage2Phrase, "</", kStage2Colour,
+                               ">。\nきみの色を見せてごらん">,
+                     .afterclose = true},
+                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 18 */ seq(fadeOut("bg_tutorial_002_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_8, kScene)

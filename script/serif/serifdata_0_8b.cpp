@@ -1,0 +1,29 @@
+// 0-2, after the battle: Ren takes the loss well and tells the avatar of the hall's
+// last opponent, the examiner waiting in the next room.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/prologue.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::prologue;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_tutorial_002_01.png", kFillerPos), mainTitle(kTitle), title(kStage2Title),
+              set({.id = 10, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn),
+              bgm("bgm_ch_tutorial"), fadeIn()),
+  /* 2 */ seq(line({.text = "……まいったな。完敗だよ", .afterclose = false},
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 7})),
+  /* 3 */ seq(line({.text = "青の使い方、見事だった", .afterclose = false},
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 4 */ seq(line({.text = "きみなら、きっとあの試験官にも……", .afterclose = true},
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 5 */ seq(line({.text = "試験官……ですか？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 1})),
+  /* 6 */ seq(line({.text = "この会場の最後の相手さ。\n奥の部屋で待ってるよ", .afterclose = true},
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+  /* 7 */ seq(fadeOut("bg_tutorial_002_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_8b, kScene)

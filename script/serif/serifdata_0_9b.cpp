@@ -1,0 +1,47 @@
+// 0-3, after the battle: Zero passes the avatar, Miruru celebrates leaving the hall,
+// and Zero leaves a hint that they will meet again "as I really am".
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+#include "script/text/prologue.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::prologue;
+
+constexpr Chara zero(int emotion) {
+  return {.id = 4, .pos = 2, .namepos = 2, .name = kName4Disguised.view(), .emotion = emotion, .balloon = 1,
+          .type = 2};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_tutorial_003_01.png", kFillerPos), mainTitle(kTitle), title(kStage3Title),
+              set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 2}, kFadeIn),
+              bgm("bgm_ch_tutorial"), fadeIn()),
+  /* 2 */ seq(line({.text = "……負けたわ。\nまさか、ここまでやるなんて", .afterclose = true}, zero(1))),
+  /* 3 */ seq(line({.text = "やった……勝てたんだ！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 5})),
+  // The avatar is on stage already: this only changes its look.
+  /* 4 */ seq(set({.id = -999, .pos = 1, .emotion = 1}), unset({.id = 4, .pos = 2, .type = 2}, kFadeOut)),
+  /* 5 */ seq(set({.id = 5, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 6 */ seq(line({.text = "すごいよ！これで会場は卒業だね！", .file = "5_37", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4, .balloon = 11})),
+  /* 7 */ seq(unset({.id = 5}, kFadeOut)),
+  /* 8 */ seq(set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
+  /* 9 */ seq(line({.text = "文句なしの合格よ。おめでとう", .afterclose = false}, zero(1))),
+  /* 10 */ seq(line({.text = "……この先の街には、\nもっと手強い子たちがいるわ", .afterclose = false}, zero(5))),
+  /* 11 */ seq(line({.text = "また会いましょう。\n今度は、本当の姿でね", .afterclose = true}, zero(1))),
+  /* 12 */ seq(unset({.id = 4, .pos = 2, .type = 2}, kFadeOut)),
+  /* 13 */ seq(set({.id = 5, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 14 */ seq(line({.text = "本当の姿……？どういうことかな", .file = "5_38", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 1})),
+  /* 15 */ seq(unset({.id = 5}, kFadeOut)),
+  /* 16 */ seq(set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
+  /* 17 */ seq(line({.text = "ふふ、それは秘密。\nあなたなら、すぐに分かるわ", .afterclose = true}, zero(4))),
+  /* 18 */ seq(line({.text = cat<kName4Disguised, "さん……ありがとうございました！">, .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 1})),
+  /* 19 */ seq(line({.text = "お礼はまだ早いわ。\n次のバトルで会いましょう", .afterclose = true}, zero(4))),
+  /* 20 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_0_9b, kScene)
