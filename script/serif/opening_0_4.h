@@ -3,6 +3,8 @@
 // came just before; both build from this one table so the two cannot drift apart.
 #pragma once
 
+#include <optional>
+
 #include "script/serif/scene.h"
 #include "script/text/names.h"
 #include "script/text/opening.h"
@@ -18,14 +20,14 @@ inline constexpr auto kStreetOpening =
         set({.id = 4, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn());
 
 // The avatar's lines after the name entry carry no display name.
-constexpr Chara avatar(int emotion, std::optional<int> balloon = 1) {
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
   return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
 // The stranger never gives a name in these scenes.
 constexpr Chara stranger(std::optional<int> emotion = 1) {
-  return {.id = 4, .pos = 2, .namepos = 2, .name = text::kUnknownName, .emotion = emotion, .balloon = 1};
+  return {.id = 4, .pos = 2, .namepos = 2, .name = text::kUnknownName, .emotion = emotion};
 }
-constexpr Chara miruru(int emotion, int balloon = 1) {
+constexpr Chara miruru(int emotion, std::optional<int> balloon = std::nullopt) {
   return {.id = 5, .pos = 2, .namepos = 2, .name = text::kName5, .emotion = emotion, .balloon = balloon};
 }
 
@@ -44,7 +46,7 @@ consteval auto guideArrives(Command firstLine) {
     /* 9 */ seq(unset({.id = 4})),
     /* 10 */ seq(set({.id = 5, .pos = 2, .namepos = 2})),
     /* 11 */ seq(line({.text = text::kLine5_1, .file = "5_1", .afterclose = true},
-                     {.id = 5, .pos = 2, .namepos = 2, .name = text::kUnknownName, .emotion = 1, .balloon = 1},
+                     {.id = 5, .pos = 2, .namepos = 2, .name = text::kUnknownName, .emotion = 1},
                      kFadeIn)),
     /* 12 */ seq(line({.text = "わあっ！？", .afterclose = false}, avatar(10, 6))),
     /* 13 */ seq(line({.text = "び、びっくりした……だれ？", .afterclose = true}, avatar(10))),

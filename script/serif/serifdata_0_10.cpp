@@ -2,6 +2,8 @@
 // Mio, who takes it to her fashion club after class. There it finds the girl from the
 // street again (Akira), then Rena and the club's leader Hikari, and Akira sets the
 // entrance test: the prologue's last battle.
+#include <optional>
+
 #include "script/serif/scene.h"
 #include "script/text/names.h"
 #include "script/text/prologue.h"
@@ -11,16 +13,16 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::prologue;
 
-constexpr Chara avatar(int emotion, int balloon = 1) {
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
   return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
 // A cast member's line: its side, display name and emotion (0: none).
-constexpr Chara cast(int id, int pos, std::string_view name, int emotion, int balloon = 1) {
+constexpr Chara cast(int id, int pos, std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
   Chara c{.id = id, .pos = pos, .namepos = pos, .name = name, .balloon = balloon};
   if (emotion != 0) c.emotion = emotion;
   return c;
 }
-constexpr Chara mio(int emotion, int balloon = 1) { return cast(3, 2, kName3, emotion, balloon); }
+constexpr Chara mio(int emotion, std::optional<int> balloon = std::nullopt) { return cast(3, 2, kName3, emotion, balloon); }
 constexpr Chara akira(std::string_view name, int emotion) { return cast(4, 2, name, emotion); }
 
 constexpr auto kScene = scene(
@@ -102,7 +104,7 @@ constexpr auto kScene = scene(
   /* 52 */ seq(unset({.id = 3, .emotion = 1}, kFadeOut), set({.id = -999, .pos = 1, .namepos = 1}, kFadeIn)),
   /* 53 */ seq(line({.text = "ど、どうかな……？", .afterclose = false}, avatar(6))),
   /* 54 */ seq(line({.text = "ちょっと派手すぎる気がして", .afterclose = true},
-                    {.id = -999, .pos = 1, .namepos = 1, .balloon = 1})),
+                    {.id = -999, .pos = 1, .namepos = 1})),
   /* 55 */ seq(line({.text = cat<"似合ってるって！そうだ、\n名乗ってなかったな。オレは", kName4>, .file = "4_17",
                      .afterclose = true},
                     akira(kName4, 1))),

@@ -1,5 +1,7 @@
 // 0-4, after the battle: the club takes the avatar in. Each member has a word for it in
 // turn, and Akira owns up to having been Zero all along.
+#include <optional>
+
 #include "script/serif/scene.h"
 #include "script/text/names.h"
 #include "script/text/prologue.h"
@@ -9,11 +11,11 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::prologue;
 
-constexpr Chara avatar(int emotion, int balloon = 1) {
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
   return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
 // A cast member's line at the right.
-constexpr Chara cast(int id, std::string_view name, int emotion, int balloon = 1) {
+constexpr Chara cast(int id, std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
   return {.id = id, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon};
 }
 

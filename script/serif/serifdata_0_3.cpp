@@ -15,14 +15,14 @@ constexpr auto kScene = scene(
               set({.id = 4, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"),
               fadeIn()),
   /* 2 */ seq(line({.text = "まさか、初めてのコーデで\nここまでやるなんて……", .file = "4_9", .afterclose = false},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10, .balloon = 1})),
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10})),
   /* 3 */ seq(line({.text = "ピースが持ち主を選んだ、\nってことか", .file = "4_10", .afterclose = true},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 4 */ seq(line({.text = "よくわからないけど……\nすごく楽しかった、かも", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6, .balloon = 1})),
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6})),
   // Popup 1 follows at once, so the balloon stays open under it.
   /* 5 */ seq(line({.text = cat<"少しは認めてやるよ。\n", kNameQuestion>, .file = "4_11", .afterclose = false},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 6 */ seq(popup({.emotion = 1}, {.id1 = 1})));
 }  // namespace
 

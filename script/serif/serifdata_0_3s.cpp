@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
               fadeIn()),
   // Shown at the centre although Akira stands at the right.
   /* 2 */ seq(line({.text = kNameQuestion, .afterclose = false},
-                   {.id = 4, .pos = 5, .namepos = 2, .name = kUnknownName, .emotion = 1, .balloon = 1})),
+                   {.id = 4, .pos = 5, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 3 */ seq(popup({.id1 = 1})));
 }  // namespace
 

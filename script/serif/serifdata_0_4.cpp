@@ -6,9 +6,8 @@ namespace {
 using namespace coord::serif;
 using namespace coord::serif::opening;
 
-// The one avatar line of the opening without a balloon style.
 constexpr auto kScene =
-    guideArrives(line({.text = "さっきの勝負、楽しかったなあ！", .afterclose = false}, avatar(3, std::nullopt)));
+    guideArrives(line({.text = "さっきの勝負、楽しかったなあ！", .afterclose = false}, avatar(3)));
 }  // namespace
 
 COORD_SCENE_MODULE(serifdata_0_4, kScene)

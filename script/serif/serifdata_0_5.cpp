@@ -9,7 +9,7 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::opening;
 
-constexpr Chara kMiruru{.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 1};
+constexpr Chara kMiruru{.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1};
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),

@@ -10,9 +10,9 @@ using namespace coord::text;
 using namespace coord::text::opening;
 
 constexpr Chara miruru(int emotion) {
-  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = 1};
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion};
 }
-constexpr Chara avatar(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = 1}; }
+constexpr Chara avatar(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion}; }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),

@@ -10,7 +10,7 @@ using namespace coord::text;
 using namespace coord::text::opening;
 
 constexpr Chara miruru(int emotion) {
-  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = 1};
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion};
 }
 
 constexpr auto kScene = scene(
@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    miruru(11), {.time = 2})),
   // Her answer follows at once, before the avatar's balloon closes.
   /* 7 */ seq(line({.text = "わたしに、できるかな……", .afterclose = false},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 1})),
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 8 */ seq(line({.text = "心配いらないよ！\n困ったときは、わたしが助けるから", .file = "5_30", .afterclose = true},
                    miruru(4))),
   /* 9 */ seq(fadeOut("bg_tutorial_004_01.png")));

@@ -1,5 +1,7 @@
 // 0-3, before the battle: Ren reports to the hall's examiner, Zero, who then faces the
 // avatar for its last test at the hall. Zero is Akira in disguise (look 2, its own name).
+#include <optional>
+
 #include "script/serif/scene.h"
 #include "script/text/names.h"
 #include "script/text/prologue.h"
@@ -10,7 +12,7 @@ using namespace coord::text;
 using namespace coord::text::prologue;
 
 // Zero's lines: every record of character 4 in this scene carries the disguise look.
-constexpr Chara zero(int emotion, int balloon = 1) {
+constexpr Chara zero(int emotion, std::optional<int> balloon = std::nullopt) {
   return {.id = 4, .pos = 2, .namepos = 2, .name = kName4Disguised.view(), .emotion = emotion, .balloon = balloon,
           .type = 2};
 }
@@ -20,16 +22,16 @@ constexpr auto kScene = scene(
               set({.id = 10, .pos = 2}, kFadeIn), set({.id = 4, .pos = 1, .type = 2}, kFadeIn),
               bgm("bgm_ch_tutorial"), fadeIn()),
   /* 2 */ seq(line({.text = "新人の子、もうすぐ来るよ。\n本当にきみが相手をするの？", .afterclose = true},
-                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 1})),
+                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
   /* 3 */ seq(line({.text = "ええ。この目で確かめたいの", .afterclose = true},
-                   {.id = 4, .pos = 1, .namepos = 1, .name = kName4Disguised, .balloon = 1, .type = 2})),
+                   {.id = 4, .pos = 1, .namepos = 1, .name = kName4Disguised, .type = 2})),
   /* 4 */ seq(unset({.id = 10, .pos = 2, .name = kName10}, kFadeOut), unset({.id = 4, .pos = 1, .type = 2})),
   /* 5 */ seq(fadeOut()),
   /* 6 */ seq(fadeIn()),
   /* 7 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
   /* 8 */ seq(line({.text = "ようこそ。あなたが噂の新人ね", .afterclose = true}, zero(1))),
   /* 9 */ seq(line({.text = "う、噂……？\nわたし、噂になってるの？", .afterclose = false},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 1})),
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 10 */ seq(line({.text = "それより、あなたは……？\nどこかで会ったような……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
   /* 11 */ seq(line({.text = cat<"わたしは", kName4Disguised, "。この会場の試験官よ">, .afterclose = true},
@@ -46,7 +48,7 @@ constexpr auto kScene = scene(
                     zero(4))),
   /* 18 */ seq(line({.text = "でも、わたしはあの二人より手強いわよ", .afterclose = true}, zero(4))),
   /* 19 */ seq(line({.text = "はい、全力でいきます！", .afterclose = true},
-                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 1})),
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 20 */ seq(line({.text = "覚えておいて。大事なのは\nお題をどう表現するか", .afterclose = false}, zero(1))),
   /* 21 */ seq(line({.text = "服の組み合わせで、気持ちを伝えるの", .afterclose = true}, zero(1))),
   /* 22 */ seq(line({.text = "気持ちを、伝える……", .afterclose = true},
@@ -56,12 +58,12 @@ constexpr auto kScene = scene(
   /* 24 */ seq(line({.text = "それじゃあ、お題を発表するわね", .afterclose = false}, zero(1))),
   /* 25 */ seq(line({.text = "準備はいいかしら？", .afterclose = true}, zero(1))),
   /* 26 */ seq(line({.text = "……はい！お願いします！", .afterclose = true},
-                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 1})),
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 27 */ seq(line({.text = "いい目をしてるわね", .afterclose = false}, zero(4))),
   /* 28 */ seq(line({.text = cat<"お題は<", kStage3Colour, ">", kStage3Phrase, "</", kStage3Colour,
                                ">。\nさあ、わたしを驚かせて">,
                      .afterclose = true},
-                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage3Rival, .emotion = 4, .balloon = 1, .type = 2})),
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage3Rival, .emotion = 4, .type = 2})),
   /* 29 */ seq(fadeOut("bg_tutorial_003_01.png")));
 }  // namespace
 

@@ -10,7 +10,7 @@ using namespace coord::text;
 using namespace coord::text::prologue;
 
 constexpr Chara zero(int emotion) {
-  return {.id = 4, .pos = 2, .namepos = 2, .name = kName4Disguised.view(), .emotion = emotion, .balloon = 1,
+  return {.id = 4, .pos = 2, .namepos = 2, .name = kName4Disguised.view(), .emotion = emotion,
           .type = 2};
 }
 
@@ -34,12 +34,12 @@ constexpr auto kScene = scene(
   /* 12 */ seq(unset({.id = 4, .pos = 2, .type = 2}, kFadeOut)),
   /* 13 */ seq(set({.id = 5, .pos = 2, .namepos = 2}, kFadeIn)),
   /* 14 */ seq(line({.text = "本当の姿……？どういうことかな", .file = "5_38", .afterclose = true},
-                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 1})),
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
   /* 15 */ seq(unset({.id = 5}, kFadeOut)),
   /* 16 */ seq(set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
   /* 17 */ seq(line({.text = "ふふ、それは秘密。\nあなたなら、すぐに分かるわ", .afterclose = true}, zero(4))),
   /* 18 */ seq(line({.text = cat<kName4Disguised, "さん……ありがとうございました！">, .afterclose = true},
-                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 1})),
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 19 */ seq(line({.text = "お礼はまだ早いわ。\n次のバトルで会いましょう", .afterclose = true}, zero(4))),
   /* 20 */ seq(fadeOut()));
 }  // namespace

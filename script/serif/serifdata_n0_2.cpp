@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
   /* 5 */ seq(delay(1)),
   /* 6 */ seq(line({.text = kRushOff, .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1, .balloon = 1})),
+                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1})),
   /* 7 */ seq(narration({.text = kRushRun, .afterclose = true})),
   /* 8 */ seq(fadeOut()));
 }  // namespace
