@@ -28,5 +28,8 @@ inline constexpr Text kName13 = "黒木マヤ";   // character 13
 inline constexpr Text kName14 = "白石ソラ";   // character 14, the transfer student
 // Incidental speaker 99 as the academy's crowd.
 inline constexpr Text kCrowdName = "生徒たち";
+// Incidental speaker 99 in 1-3: a voice from the corridor, then one of the senior's admirers.
+inline constexpr Text kCorridorVoiceName = "廊下の声";
+inline constexpr Text kAdmirerName = "親衛隊員";
 
 }  // namespace coord::text

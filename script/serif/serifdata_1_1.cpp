@@ -1,0 +1,67 @@
+// 1-1, before the battle: the entrance ceremony. The avatar learns that its elder sister
+// is a senior at the academy, and the sister makes herself the avatar's first opponent.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage1Title),
+              bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2}, kFadeIn)),
+  // The avatar's first line keeps its balloon open into the sister's answer.
+  /* 3 */ seq(line({.text = "ここが今日から通う学園……！", .afterclose = false},
+                   {.id = -999, .namepos = 1, .emotion = 1})),
+  /* 4 */ seq(line({.text = "ふふっ、入学おめでとう。\n今日からあなたも学園の生徒ね", .file = "6_5", .afterclose = false},
+                   {.id = 6, .namepos = 2, .name = kName6, .emotion = 4})),
+  /* 5 */ seq(line({.text = "先輩として、わたしも鼻が高いわ", .file = "6_6", .afterclose = true},
+                   {.id = 6, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 3})),
+  /* 6 */ seq(line({.text = "お姉ちゃんがこの学園の先輩！？", .afterclose = true},
+                   {.id = -999, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 7 */ seq(line({.text = "あら、言ってなかったかしら？\nずっと内緒にしてたのよね", .file = "6_7", .afterclose = true},
+                   {.id = 6, .namepos = 2, .name = kName6, .emotion = 6})),
+  // Stays open across the fades: the talk picks up after the ceremony.
+  /* 8 */ seq(line({.text = "もう、ひどいよ……\nびっくりしちゃったじゃない", .afterclose = false},
+                   {.id = -999, .namepos = 1, .emotion = 6})),
+  /* 9 */ seq(fadeOut()),
+  /* 10 */ seq(fadeIn()),
+  /* 11 */ seq(line({.text = "学園長、今年も欠席だったわね", .file = "6_8", .afterclose = true},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 6})),
+  /* 12 */ seq(line({.text = "学園長って、どんな人なの？", .afterclose = false},
+                    {.id = -999, .namepos = 1, .emotion = 6})),
+  /* 13 */ seq(line({.text = "入学式にも来ないなんて\nなんだか不思議だね", .afterclose = true},
+                    {.id = -999, .namepos = 1, .emotion = 6})),
+  /* 14 */ seq(line({.text = "誰も会ったことがないの。\n学園で一番になれば会えるって噂よ", .file = "6_9", .afterclose = false},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
+  /* 15 */ seq(line({.text = "でも、簡単な道じゃないわ", .file = "6_10", .afterclose = true},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 6})),
+  /* 16 */ seq(line({.text = "一番って……\nコーデバトルで、ってこと？", .afterclose = false},
+                    {.id = -999, .namepos = 1, .emotion = 6})),
+  /* 17 */ seq(line({.text = "わたし、まだ初心者なのに……", .afterclose = true},
+                    {.id = -999, .namepos = 1, .emotion = 6, .balloon = 3})),
+  /* 18 */ seq(line({.text = "あら、もう弱気なの？", .file = "6_11", .afterclose = false},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 10})),
+  /* 19 */ seq(line({.text = cat<kName9, "や", kName10, "にも勝ったって\nちゃんと聞いてるわよ">, .file = "6_12",
+                     .afterclose = true},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
+  /* 20 */ seq(line({.text = cat<"あれは、", kName5, "がいてくれたから……">, .afterclose = true},
+                    {.id = -999, .namepos = 1, .emotion = 6})),
+  // The sister pauses before her challenge: her balloon closes between the two lines.
+  /* 21 */ seq(line({.text = "だったら、今ここで確かめましょう\nあなたの本当の実力を", .file = "6_13", .afterclose = true},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
+  /* 22 */ seq(line({.text = "お姉ちゃんが最初の相手よ！", .file = "6_14", .afterclose = true},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 4})),
+  /* 23 */ seq(line({.text = "……うん、わかった。負けないよ！", .afterclose = true},
+                    {.id = -999, .namepos = 1, .emotion = 1})),
+  /* 24 */ seq(line({.text = "いい返事ね。\nそれじゃあ、お題を発表するわ", .file = "6_15", .afterclose = false},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
+  /* 25 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .file = "6_16", .afterclose = true},
+                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 5})),
+  /* 26 */ seq(fadeOut("bg_regular_001_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_1, kScene)

@@ -1,0 +1,30 @@
+// 1-10, after the battle: the head of the academy admits her defeat and points the
+// avatar to the next door.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage10Title),
+              bgm("bgm_secret"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "見事ね。わたしの負けだわ", .file = "7_17", .afterclose = true},
+                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+  /* 4 */ seq(line({.text = "ありがとうございます……！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "約束どおり、次の扉へ案内するわ", .file = "7_18", .afterclose = false},
+                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+  // A pause before her last words: the balloon closes, and the last one stays open.
+  /* 6 */ seq(line({.text = "でも、その先はもっと険しい道。\n覚悟しておきなさい", .file = "7_19", .afterclose = true},
+                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+  /* 7 */ seq(line({.text = "あなたの物語は、まだ始まったばかりよ", .file = "7_20", .afterclose = false},
+                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+  /* 8 */ seq(fadeOut("bg_regular_007_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_10b, kScene)

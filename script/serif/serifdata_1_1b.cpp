@@ -1,0 +1,29 @@
+// 1-1, after the battle: the sister owns her defeat and sends the avatar off into its
+// life at the academy.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage1Title),
+              bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "やるじゃない。\n入学初日でお姉ちゃんに勝つなんて", .file = "6_17", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1})),
+  /* 4 */ seq(line({.text = "えへへ……なんとか勝てたよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "あなたなら、きっと大丈夫ね", .file = "6_18", .afterclose = false},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4})),
+  /* 6 */ seq(line({.text = "学園生活、思いきり楽しみなさい", .file = "6_19", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4})),
+  /* 7 */ seq(line({.text = "うん！\nわたし、この学園でがんばるね", .afterclose = true},
+                   {.id = -999, .pos = 1, .emotion = 1})),
+  /* 8 */ seq(fadeOut("bg_regular_001_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_1b, kScene)

@@ -1,0 +1,73 @@
+// 1-2, before the battle: in the library the avatar meets the girl from the prologue
+// again, now a classmate, who chooses her clothes by the meaning of colours.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_003_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage2Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "あれ？あなた、あのときの……", .file = "3_19", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 4 */ seq(line({.text = "こんにちは！\nまた会えたね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 5 */ seq(line({.text = "ふふ、同じクラスになるなんて\nびっくりしちゃった", .file = "3_20", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+  /* 6 */ seq(line({.text = "改めてよろしくね。\nわたしのことはミオって呼んで", .file = "3_21", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 2})),
+  /* 7 */ seq(line({.text = "うん、よろしくね、ミオちゃん！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  // The avatar's look changes in place before the next line.
+  /* 8 */ seq(set({.id = -999, .pos = 1, .emotion = 1}),
+              line({.text = "あっ、そうだ！図書室はもう見た？", .file = "3_22", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
+  /* 9 */ seq(line({.text = "ここには世界中のファッションの\n本がそろってるの", .file = "3_23", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 10 */ seq(line({.text = "わたし、図書委員なんだ", .file = "3_24", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 11 */ seq(line({.text = "本を読んでコーデを考えるのが\n一番の楽しみなの", .file = "3_25", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 12 */ seq(line({.text = "あなたはどんなふうに\nコーデを考えてるの？", .file = "3_26", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+  /* 13 */ seq(line({.text = "えっ、わたし？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 14 */ seq(line({.text = "うーん……そのときの気分で\n好きな服を選んでるかな", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 15 */ seq(line({.text = "あんまり深く考えたこと\nなかったかも……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 16 */ seq(line({.text = "気分で！？\nそれでバトルに勝ってきたの？", .file = "3_27", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
+  /* 17 */ seq(line({.text = "えへへ……なんとかね", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 18 */ seq(line({.text = "すごいなあ。わたしとは正反対", .file = "3_28", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+  /* 19 */ seq(line({.text = "ミオちゃんは、どうやって選ぶの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 20 */ seq(line({.text = "わたし？えっと……\n色の組み合わせから考えるの", .file = "3_29", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
+  /* 21 */ seq(line({.text = "青は落ち着いて見えるし\n知的な印象になるんだよ", .file = "3_30", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
+  /* 22 */ seq(line({.text = "へえ、色にも意味があるんだ！\n全然知らなかった", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 23 */ seq(line({.text = "ねえ、せっかくだから\nわたしとバトルしてみない？", .file = "3_31", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+  /* 24 */ seq(line({.text = "あなたのコーデ、\nもっと近くで見てみたいの", .file = "3_32", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 25 */ seq(line({.text = "うん、やってみたい！\nよろしくね", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 26 */ seq(line({.text = "決まりだね！\nそれじゃあ、お題はこれ", .file = "3_33", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5})),
+  /* 27 */ seq(line({.text = cat<"<", kStage2Colour, ">", kStage2Phrase, "</", kStage2Colour, ">で勝負！\n",
+                                 "図書委員の本気、見せてあげる">,
+                     .file = "3_34", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 28 */ seq(fadeOut("bg_regular_003_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_2, kScene)

@@ -1,0 +1,34 @@
+// 1-2, after the battle: the classmate takes her loss well and promises to lend the
+// avatar a book.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_003_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage2Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2}, kFadeIn)),
+  // A sigh that closes, then a mutter whose balloon lingers into the avatar's answer.
+  /* 3 */ seq(line({.text = "負けちゃった……", .file = "3_35", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6})),
+  /* 4 */ seq(line({.text = "あんなに考えたのになあ", .file = "3_36", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6, .balloon = 7})),
+  /* 5 */ seq(line({.text = "ミオちゃんのコーデも素敵だったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 6 */ seq(line({.text = "ありがとう。楽しかった！", .file = "3_37", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+  /* 7 */ seq(line({.text = "気分で選ぶコーデも\n悪くないのかもね", .file = "3_38", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+  /* 8 */ seq(line({.text = "今度、おすすめの本を\n貸してあげるね", .file = "3_39", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+  /* 9 */ seq(line({.text = "うん、楽しみにしてる！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 10 */ seq(fadeOut("bg_regular_003_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_2b, kScene)

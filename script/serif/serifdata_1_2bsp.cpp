@@ -1,0 +1,39 @@
+// 1-SP2, after the battle: the friend cheers, the senior vows a rematch, and the boy
+// from the prologue comes looking for the avatar.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_003_02.png", kFillerType, kFadeIn), mainTitle(kTitle), title(kSp2Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = 1, .pos = 1, .namepos = 1, .type = 2}, kFadeIn),
+              set({.id = 2, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……わたしの負けね", .file = "1_38", .afterclose = true},
+                   {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1, .type = 2})),
+  // Left open across the change of cast: the friend speaks again in #7.
+  /* 4 */ seq(line({.text = "ひかりが負けるなんて、\n久しぶりに見たかも", .file = "2_61", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
+  /* 5 */ seq(unset({.id = 1, .pos = 1, .type = 2})),
+  /* 6 */ seq(set({.id = -999, .pos = 1})),
+  /* 7 */ seq(line({.text = "やったね！すっごくかっこよかったよ！", .file = "2_62", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),
+  /* 8 */ seq(line({.text = "え、えへへ……ありがとう", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 9 */ seq(unset({.id = 2, .pos = 2, .type = 2})),
+  /* 10 */ seq(set({.id = 1, .pos = 2, .type = 2})),
+  /* 11 */ seq(line({.text = "次は負けないわよ。覚えておきなさい", .file = "1_39", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 2})),
+  /* 12 */ seq(unset({.id = 1, .pos = 2})),
+  /* 13 */ seq(set({.id = 4, .pos = 2, .type = 4}, kFadeIn)),
+  /* 14 */ seq(line({.text = "おい、ここにいたのか！探したぞ", .file = "4_37", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 4})),
+  /* 15 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_2bsp, kScene)

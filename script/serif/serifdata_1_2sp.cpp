@@ -1,0 +1,74 @@
+// 1-SP2, before the battle: the friend who lost pays her forfeit sorting books in the
+// library; the avatar comes to help, and the senior challenges it herself.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_003_02.png", kFillerType, kFadeIn), mainTitle(kTitle), title(kSp2Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = 1, .pos = 2, .namepos = 2, .type = 2}, kFadeIn),
+              set({.id = 2, .pos = 1, .namepos = 1, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "ひかり、まだ怒ってる？\n屋上の鍵のこと", .file = "2_50", .afterclose = false},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
+  /* 4 */ seq(line({.text = "ちゃんと返したってば", .file = "2_51", .afterclose = false},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
+  /* 5 */ seq(line({.text = "ふわあ……整理って眠くなるね", .file = "2_52", .afterclose = false},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 5, .type = 2})),
+  /* 6 */ seq(line({.text = "ねえ、この本の山、いつまで\nやればいいの？", .file = "2_53", .afterclose = false},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
+  /* 7 */ seq(line({.text = "もう三時間もやってるよ……\n手が痛くなってきた", .file = "2_54", .afterclose = false},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .type = 2})),
+  /* 8 */ seq(line({.text = "ひかり、聞いてる？", .file = "2_55", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .type = 2})),
+  /* 9 */ seq(line({.text = "聞いているわ。でも、\n約束は約束よ", .file = "1_30", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 2})),
+  /* 10 */ seq(line({.text = "負けたら倍手伝うって\n約束したでしょう", .file = "1_31", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 2})),
+  // The count skips 2_56: no line names it.
+  /* 11 */ seq(line({.text = "えっ、そんなこと言ったっけ？", .file = "2_57", .afterclose = false},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 10, .type = 2})),
+  /* 12 */ seq(line({.text = "……ぐう……すやすや……", .file = "2_58", .afterclose = false},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 5, .type = 2})),
+  /* 13 */ seq(line({.text = "なーんてね。冗談だよ", .file = "2_59", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
+  /* 14 */ seq(line({.text = "寝たふりをしても無駄よ！", .file = "1_32", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 2})),
+  /* 15 */ seq(unset({.id = 2, .pos = 1})),
+  /* 16 */ seq(set({.id = -999, .pos = 1})),
+  /* 17 */ seq(line({.text = "こんにちは、先輩。\nお手伝いに来ました", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 18 */ seq(line({.text = "あら、来てくれたのね。助かるわ", .file = "1_33", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 2})),
+  /* 19 */ seq(line({.text = "すごい量の本ですね……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
+  // The friend pops up on the senior's side for one line.
+  /* 20 */ seq(unset({.id = 1, .pos = 2})),
+  /* 21 */ seq(set({.id = 2, .pos = 2, .type = 2})),
+  /* 22 */ seq(line({.text = "来てくれてよかった！これで早く終わるね", .file = "2_60", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),
+  /* 23 */ seq(unset({.id = 2, .pos = 2})),
+  /* 24 */ seq(set({.id = 1, .pos = 2, .type = 2})),
+  /* 25 */ seq(line({.text = "レナ！おしゃべりしていないで\n手を動かしなさい！", .file = "1_34", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .balloon = 4, .type = 2})),
+  /* 26 */ seq(line({.text = "……さて、あなたに話があるの", .file = "1_35", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
+  /* 27 */ seq(line({.text = "えっ、わたしにですか？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 28 */ seq(line({.text = "レナとの勝負、見事だったわ。\nだから、今度はわたしと勝負して", .file = "1_36",
+                     .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
+  // The theme phrase stands alone on the first row.
+  /* 29 */ seq(line({.text = cat<"<", kSp2Colour, ">", kSp2Phrase, "</", kSp2Colour, ">\n",
+                                 "このお題で、あなたを見極めるわ">,
+                     .file = "1_37", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
+  /* 30 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_2sp, kScene)

@@ -1,0 +1,78 @@
+// 1-3, before the battle: a senior of the student council comes to test the newcomer
+// everyone talks about; her admirers get in the way before she names the theme.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_01.png", kFillerPos), mainTitle(kTitle), title(kStage3Title), bgm("bgm_school"),
+              fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "生徒会から呼び出しなんて\nわたし、何かしちゃったかな", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  // Left open: the senior walks in on the avatar's words.
+  /* 4 */ seq(line({.text = "……あっ、誰か来た！", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 9})),
+  /* 5 */ seq(set({.id = 1, .pos = 2}, kFadeIn)),
+  /* 6 */ seq(line({.text = "待たせたわね、新入生さん", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 7 */ seq(line({.text = "あっ、あのときの先輩……！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 8 */ seq(line({.text = cat<"生徒会の", kName1, "よ。\nあなたに話があって来たの">, .file = "1_4",
+                     .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 9 */ seq(line({.text = "わたしに話、ですか……？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 10 */ seq(line({.text = "もしかして入学早々\n何かやっちゃったとか……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 11 */ seq(line({.text = "あれ？先輩、急に\nどこへ行くんですか？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 12 */ seq(unset({.id = 1})),
+  // Heard from the corridor while nobody stands at the right.
+  /* 13 */ seq(line({.text = "ねえ、今の見た！？\nひかり様が一年生と話してた！"},
+                    {.id = 99, .pos = 2, .namepos = 2, .name = kCorridorVoiceName})),
+  /* 14 */ seq(delay(1.5)),
+  /* 15 */ seq(set({.id = 99, .pos = 2})),
+  /* 16 */ seq(line({.text = "あなた、ひかり様とどういう関係！？"},
+                    {.id = 99, .pos = 2, .namepos = 2, .name = kAdmirerName})),
+  /* 17 */ seq(line({.text = "ええっ！？\nど、どういう関係って……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 8})),
+  /* 18 */ seq(unset({.id = 99}), set({.id = 1, .pos = 2})),
+  // The text ends on its break: the second row stays empty.
+  /* 19 */ seq(line({.text = "まったく、あの子たちったら……\n", .file = "1_5", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 15})),
+  /* 20 */ seq(line({.text = "騒がしくてごめんなさいね", .file = "1_6", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 15})),
+  /* 21 */ seq(line({.text = "い、いえ……ちょっと驚きましたけど", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 22 */ seq(line({.text = "それより、わたしに話って\nコーデバトルのことですか？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 23 */ seq(line({.text = "お姉ちゃんに勝ったことが\n噂になってるって聞きました", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 24 */ seq(line({.text = "もしそうなら、わたし\n逃げるつもりはありません", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 25 */ seq(line({.text = "話が早くて助かるわ。\n生徒会は新入生の実力を見るの", .file = "1_7", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 26 */ seq(line({.text = "今年の注目株は、あなた。\nだからわたしが直接来たのよ", .file = "1_8", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 27 */ seq(line({.text = "注目株って……わたしが！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 1})),
+  /* 28 */ seq(line({.text = "ええ。期待しているわよ", .file = "1_9", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 29 */ seq(line({.text = "き、緊張してきた……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 3})),
+  /* 30 */ seq(line({.text = "ふふ、そんな顔をしないで。\n手加減はしてあげないけれど", .file = "1_10", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
+  /* 31 */ seq(line({.text = cat<"<", kStage3Colour, ">", kStage3Phrase, "</", kStage3Colour, ">で勝負よ\n",
+                                 "先輩のお手並み、見せてあげる">,
+                     .file = "1_11", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 32 */ seq(fadeOut("bg_regular_004_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_3, kScene)
