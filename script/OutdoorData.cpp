@@ -63,7 +63,7 @@ constexpr ResultUiInfo srareUiInfo[] = {
   /* 4 */ {.serif = "この服ね、本当はあなたに\n見せたかったのよ……", .npcid = 2, .npctype = 11, .npcemotion = emotion(SHY2), .bgfile = "bg_regular_002_03"},
   /* 5 */ {.serif = "キミといると、いつもより\n時間が早く感じるんだ！", .soundfile = "4_6_other", .npcid = 4, .npctype = 5, .npcemotion = emotion(SMILE), .bgfile = "bg_regular_006_01"},
   /* 6 */ {.serif = "あのさ……今日のお礼に、\nこれ、受け取ってよ！", .soundfile = "4_36_other", .npcid = 4, .npctype = 9, .npcemotion = emotion(SHY1), .bgfile = "bg_chp004_003_01"},
-  /* 7 */ {.serif = "ふたりだけの秘密\nにしましょうね。", .soundfile = "3_5_other", .npcid = 3, .npctype = 5, .npcemotion = emotion(WINK), .bgfile = "bg_regular_006_01"},
+  /* 7 */ {.serif = "このお店のことは\nふたりの秘密です", .soundfile = "3_5_other", .npcid = 3, .npctype = 5, .npcemotion = emotion(WINK), .bgfile = "bg_regular_006_01"},
   /* 8 */ {.serif = cat<k3_21a, "\n", k3_21b, "…！">, .soundfile = "3_21_other", .npcid = 3, .npctype = 1, .npcemotion = emotion(SURPRISE), .bgfile = "bg_chp004_003_01"},
   /* 9 */ {.serif = "夕焼けがとってもきれいで\n見とれちゃいます", .npcid = 3, .npctype = 5, .npcemotion = emotion(SMILE), .bgfile = "bg_chp004_003_02"},
 };

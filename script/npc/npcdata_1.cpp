@@ -1,4 +1,4 @@
-// Character 1 (Hikari: bright and eager, the avatar's first partner.)
+// Character 1, Hikari: bright and eager; her lines for draws, the atelier and the puzzle box.
 #include "script/npc/character.h"
 #include "script/text/npc_lines.h"
 

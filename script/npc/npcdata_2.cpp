@@ -1,4 +1,4 @@
-// Character 2 (Rena: cool and elegant; warm under the poise.)
+// Character 2, Rena: cool and elegant, warm under the poise.
 #include "script/npc/character.h"
 #include "script/text/names.h"
 #include "script/text/npc_lines.h"

@@ -1,4 +1,4 @@
-// Character 3 (Mio: gentle and polite.)
+// Character 3, Mio: gentle and polite; she has no puzzle-box lines.
 #include "script/npc/character.h"
 #include "script/text/names.h"
 #include "script/text/npc_lines.h"

@@ -1,4 +1,4 @@
-// Character 4 (Akira: sporty, says boku and calls the avatar kimi.)
+// Character 4, Akira: sporty; says "boku" and calls the avatar "kimi".
 #include "script/npc/character.h"
 #include "script/text/names.h"
 #include "script/text/npc_lines.h"

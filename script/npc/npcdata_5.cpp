@@ -1,4 +1,4 @@
-// Character 5 (Miruru, the guide, on the event top page.)
+// Character 5, Miruru the guide: her greetings on the event top page.
 #include "script/npc/character.h"
 #include "script/text/shared_lines.h"
 

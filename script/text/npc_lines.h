@@ -1,6 +1,6 @@
 // Utterances that a character line and an outing result share: one voice clip, the
 // same words. Each side writes them in its own form (its own rows and punctuation), so
-// the words live here in pieces and each side joins them with cat<...>.
+// the words live here in fragments and each side joins them with cat<...>.
 #pragma once
 
 #include "script/text/text.h"
