@@ -1,0 +1,20 @@
+// The runtime line vocabulary, built by the first character module that loads and kept
+// for the package's life.
+#include "coordscript/npc_enum.h"
+
+#include <string>
+
+namespace coord {
+
+template <>
+const Enum& vocabulary<NPC_SERIFGROUP>() {
+  static const Enum e = Enum::fromMap({COORD_NPC_SERIFGROUP(COORD_TEXT_ENTRY)});
+  return e;
+}
+template <>
+const Enum& vocabulary<NPC_SERIFID>() {
+  static const Enum e = Enum::fromMap({COORD_NPC_SERIFID(COORD_TEXT_ENTRY)});
+  return e;
+}
+
+}  // namespace coord
