@@ -6,7 +6,6 @@ function(coord_collect_modules out_sources out_registry)
   set(sources "")
   set(decls "")
   set(rows "")
-  # In name order: the loader looks names up in the table by binary search.
   foreach(folder map npc serif)
     file(GLOB files CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/script/${folder}/serifdata_*.cpp

@@ -1,6 +1,5 @@
 #include "platform/module_loader.h"
 
-#include <algorithm>
 
 namespace coord::platform {
 
@@ -11,11 +10,14 @@ ModuleLoader& ModuleLoader::global() {
 
 ModuleFactory ModuleLoader::find(std::string_view name) const {
   if (auto it = mDefined.find(name); it != mDefined.end()) return it->second;
-  auto builtins = builtinModules();
-  auto it = std::lower_bound(builtins.begin(), builtins.end(), name,
-                             [](const ModuleEntry& e, std::string_view n) { return e.name < n; });
-  if (it != builtins.end() && it->name == name) return it->make;
-  return nullptr;
+  // The generated table is in no particular order; index it once.
+  static const std::map<std::string_view, ModuleFactory> builtins = [] {
+    std::map<std::string_view, ModuleFactory> m;
+    for (const auto& e : builtinModules()) m.emplace(e.name, e.make);
+    return m;
+  }();
+  auto it = builtins.find(name);
+  return it == builtins.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Module> ModuleLoader::load(std::string_view name) {

@@ -26,7 +26,7 @@ struct ModuleEntry {
   ModuleFactory make;
 };
 
-// The compiled-in modules, sorted by name (generated).
+// The compiled-in modules (generated).
 std::span<const ModuleEntry> builtinModules();
 
 class ModuleLoader {

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "coordscript/error.h"
+#include "coordscript/log.h"
 #include "tools/storyhost/storyhost.h"
 
 namespace storyhost {
@@ -12,6 +13,10 @@ namespace storyhost {
 Json number(double v) {
   if (v == static_cast<double>(static_cast<long long>(v))) return static_cast<long long>(v);
   return v;
+}
+
+void logToStderr() {
+  coord::setLogSink([](std::string_view line) { std::cerr << line << '\n'; });
 }
 
 void printDocument(const Json& doc) { std::cout << doc.dump(2, ' ', false, Json::error_handler_t::replace) << '\n'; }

@@ -15,10 +15,6 @@
 namespace storyhost {
 namespace {
 
-void logLinesToStderr() {
-  coord::setLogSink([](std::string_view line) { std::cerr << line << '\n'; });
-}
-
 Json pointJson(const coord::Point& p) { return {{"x", number(p.x)}, {"y", number(p.y)}}; }
 
 Json balloonJson(const coord::BalloonOffsets& b) {
@@ -61,7 +57,7 @@ Json resultJson(const std::shared_ptr<const coord::ResultUiInfo>& r) {
 template <class F>
 std::function<int()> printing(F make) {
   return [make] {
-    logLinesToStderr();
+    logToStderr();
     Json doc = make();
     coord::setLogSink({});
     printDocument(doc);
