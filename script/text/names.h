@@ -14,6 +14,8 @@ inline constexpr Text kName1 = "天音ひかり";  // character 1
 inline constexpr Text kName2 = "月島レナ";    // character 2
 inline constexpr Text kName3 = "水瀬ミオ";    // character 3
 inline constexpr Text kName4 = "アキラ";      // character 4
+// Character 4 in its coaching look (appearance variant 2) in stage 0-3.
+inline constexpr Text kName4Coach = "講師";
 inline constexpr Text kName5 = "ミルル";      // character 5, the guide
 inline constexpr Text kName6 = "姉";          // character 6, the avatar's elder sister
 inline constexpr Text kName7 = "ロゼッタ";    // character 7, head of the academy

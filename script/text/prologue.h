@@ -12,11 +12,17 @@ inline constexpr Text kTitle = worlds::kPrologueName;
 
 inline constexpr Text kStage1Title = "0-1 最初の一着";
 inline constexpr Text kStage2Title = "0-2 二つの色";
+inline constexpr Text kStage3Title = "0-3 謎の講師";
+inline constexpr Text kStage4Title = "0-4 旅立ち";
 
 // Theme phrases, with the colour each is tagged in.
 inline constexpr Text kStage1Colour = "deeppink";
 inline constexpr Text kStage1Phrase = "ふんわり春色ガーリーコーデ";
 inline constexpr Text kStage2Colour = "royalblue";
 inline constexpr Text kStage2Phrase = "大人っぽい青系コーデ";
+inline constexpr Text kStage3Colour = "deeppink";
+inline constexpr Text kStage3Phrase = "甘めのパステルコーデ";
+inline constexpr Text kStage4Colour = "red";
+inline constexpr Text kStage4Phrase = "燃える赤の勝負服";
 
 }  // namespace coord::text::prologue

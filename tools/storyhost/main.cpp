@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "coordscript/error.h"
+#include "coordscript/log.h"
 #include "tools/storyhost/storyhost.h"
 
 namespace storyhost {
@@ -15,6 +16,10 @@ Json number(double v) {
 }
 
 void printDocument(const Json& doc) { std::cout << doc.dump(2, ' ', false, Json::error_handler_t::replace) << '\n'; }
+
+void logToStderr() {
+  coord::setLogSink([](std::string_view line) { std::cerr << line << '\n'; });
+}
 
 }  // namespace storyhost
 
