@@ -35,11 +35,6 @@ constexpr std::string_view kEventBattleBg = "battleBG_event.png";
 template <Text Colour, Text Phrase>
 constexpr auto tagged = join<"<", Colour, ">", Phrase, "</", Colour, ">">();
 
-// The events held on the branches, by branch.
-constexpr std::string_view kEvent1Name = "新入生歓迎会";
-constexpr std::string_view kEvent2Name = "学園ファッションショー";
-constexpr std::string_view kEvent3Name = "放課後のお茶会";
-
 // Branches 2 and 3 repeat branch 1 under their own ids, joined to the same stage.
 void repeatBranches(MapInfo& info) {
   const std::vector<EventPoint> nodes(info.eventPoints.end() - kBranchLength, info.eventPoints.end());
@@ -183,36 +178,36 @@ COORD_MAP_MODULE(mapdata_101) {
   m->stageinfo[S(13)] = stage({.title = kMapTitle, .subtitle = kSp3Title}, "1_3sp",
       {.bgfile = kBattleBg, .rivalID = 1, .rivalType = 2, .rivalName = kName1, .hintserif = cat<tagged<kSp3Colour, kSp3Phrase>, "で本気の勝負よ">}, "1_3bsp");
 
-  // Event branches: events 1 to 3, whose scenes the package does not hold.
-  m->stageinfo[2120] = stage({.title = kEvent1Name, .subtitle = "E1-1 歓迎の花束", .stagename = "E1-1"}, "e1_1",
+  // Event branches: events 1 to 3 on this map, whose scenes the package does not hold.
+  m->stageinfo[2120] = stage({.title = kMapTitle, .subtitle = "E1-1 歓迎の花束"}, "e1_1",
       {.bgfile = kEventBattleBg, .rivalID = 3, .rivalType = 1, .rivalName = kName3, .hintserif = "<green>春色の歓迎コーデ</green>でお迎えしましょう"}, "e1_1b");
-  m->stageinfo[2121] = stage({.title = kEvent1Name, .subtitle = "E1-2 先輩の招待状", .stagename = "E1-2"}, "e1_2",
+  m->stageinfo[2121] = stage({.title = kMapTitle, .subtitle = "E1-2 先輩の招待状"}, "e1_2",
       {.bgfile = kEventBattleBg, .rivalID = 11, .rivalType = 1, .rivalName = kName11, .hintserif = "<tomato>はつらつカジュアル</tomato>で勝負！"}, "e1_2b");
-  m->stageinfo[2122] = stage({.title = kEvent1Name, .subtitle = "E1-3 ひみつの準備", .stagename = "E1-3"}, "e1_3",
+  m->stageinfo[2122] = stage({.title = kMapTitle, .subtitle = "E1-3 ひみつの準備"}, "e1_3",
       {.bgfile = kEventBattleBg, .rivalID = 12, .rivalType = 1, .rivalName = kName12, .hintserif = "<darkmagenta>おそろいの双子コーデ</darkmagenta>よ"}, "e1_3b");
-  m->stageinfo[2123] = stage({.title = kEvent1Name, .subtitle = "E1-4 パーティー前夜", .stagename = "E1-4"}, "e1_4",
+  m->stageinfo[2123] = stage({.title = kMapTitle, .subtitle = "E1-4 パーティー前夜"}, "e1_4",
       {.bgfile = kEventBattleBg, .rivalID = 2, .rivalType = 1, .rivalName = kName2, .hintserif = "<deeppink>きらきらパーティー服</deeppink>で行こう！"}, "e1_4b");
-  m->stageinfo[2124] = stage({.title = kEvent1Name, .subtitle = "E1-5 歓迎会の主役", .stagename = "E1-5"}, "e1_5",
+  m->stageinfo[2124] = stage({.title = kMapTitle, .subtitle = "E1-5 歓迎会の主役"}, "e1_5",
       {.bgfile = kEventBattleBg, .rivalID = 1, .rivalType = 1, .rivalName = kName1, .hintserif = "主役らしい<royalblue>上品なドレス</royalblue>を見せて"}, "e1_5b");
-  m->stageinfo[2125] = stage({.title = kEvent2Name, .subtitle = "E2-1 ショーの募集", .stagename = "E2-1"}, "e2_1",
+  m->stageinfo[2125] = stage({.title = kMapTitle, .subtitle = "E2-1 ショーの募集"}, "e2_1",
       {.bgfile = kEventBattleBg, .rivalID = 14, .rivalType = 1, .rivalName = kName14, .hintserif = "<green>ナチュラルな普段着</green>で勝負しよう"}, "e2_1b");
-  m->stageinfo[2126] = stage({.title = kEvent2Name, .subtitle = "E2-2 モデル選考", .stagename = "E2-2"}, "e2_2",
+  m->stageinfo[2126] = stage({.title = kMapTitle, .subtitle = "E2-2 モデル選考"}, "e2_2",
       {.bgfile = kEventBattleBg, .rivalID = 13, .rivalType = 1, .rivalName = kName13, .hintserif = "<darkmagenta>大人のモード系</darkmagenta>で来なさい"}, "e2_2b");
-  m->stageinfo[2127] = stage({.title = kEvent2Name, .subtitle = "E2-3 衣装あわせ", .stagename = "E2-3"}, "e2_3",
+  m->stageinfo[2127] = stage({.title = kMapTitle, .subtitle = "E2-3 衣装あわせ"}, "e2_3",
       {.bgfile = kEventBattleBg, .rivalID = 2, .rivalType = 1, .rivalName = kName2, .hintserif = "<tomato>動きやすいスポーツMIX</tomato>だよ！"}, "e2_3b");
-  m->stageinfo[2128] = stage({.title = kEvent2Name, .subtitle = "E2-4 リハーサル", .stagename = "E2-4"}, "e2_4",
+  m->stageinfo[2128] = stage({.title = kMapTitle, .subtitle = "E2-4 リハーサル"}, "e2_4",
       {.bgfile = kEventBattleBg, .rivalID = 8, .rivalType = 1, .rivalName = kName8, .hintserif = "<royalblue>舞台映えするモノトーン</royalblue>を"}, "e2_4b");
-  m->stageinfo[2129] = stage({.title = kEvent2Name, .subtitle = "E2-5 ランウェイ", .stagename = "E2-5"}, "e2_5",
+  m->stageinfo[2129] = stage({.title = kMapTitle, .subtitle = "E2-5 ランウェイ"}, "e2_5",
       {.bgfile = kEventBattleBg, .rivalID = 7, .rivalType = 1, .rivalName = kName7, .hintserif = "<red>ランウェイの主役コーデ</red>で魅せなさい"}, "e2_5b");
-  m->stageinfo[2130] = stage({.title = kEvent3Name, .subtitle = "E3-1 招待状", .stagename = "E3-1"}, "e3_1",
+  m->stageinfo[2130] = stage({.title = kMapTitle, .subtitle = "E3-1 招待状"}, "e3_1",
       {.bgfile = kEventBattleBg, .rivalID = 1, .rivalType = 1, .rivalName = kName1, .hintserif = "<royalblue>午後のきれいめコーデ</royalblue>でどうぞ"}, "e3_1b");
-  m->stageinfo[2131] = stage({.title = kEvent3Name, .subtitle = "E3-2 紅茶の香り", .stagename = "E3-2"}, "e3_2",
+  m->stageinfo[2131] = stage({.title = kMapTitle, .subtitle = "E3-2 紅茶の香り"}, "e3_2",
       {.bgfile = kEventBattleBg, .rivalID = 3, .rivalType = 1, .rivalName = kName3, .hintserif = "<green>紅茶色のクラシック</green>で勝負です"}, "e3_2b");
-  m->stageinfo[2132] = stage({.title = kEvent3Name, .subtitle = "E3-3 お菓子作り", .stagename = "E3-3"}, "e3_3",
+  m->stageinfo[2132] = stage({.title = kMapTitle, .subtitle = "E3-3 お菓子作り"}, "e3_3",
       {.bgfile = kEventBattleBg, .rivalID = 11, .rivalType = 1, .rivalName = kName11, .hintserif = "<deeppink>甘いスイーツ系コーデ</deeppink>で！"}, "e3_3b");
-  m->stageinfo[2133] = stage({.title = kEvent3Name, .subtitle = "E3-4 庭園の午後", .stagename = "E3-4"}, "e3_4",
+  m->stageinfo[2133] = stage({.title = kMapTitle, .subtitle = "E3-4 庭園の午後"}, "e3_4",
       {.bgfile = kEventBattleBg, .rivalID = 4, .rivalType = 1, .rivalName = kName4, .hintserif = "<tomato>ガーデンピクニック</tomato>で行こう"}, "e3_4b");
-  m->stageinfo[2134] = stage({.title = kEvent3Name, .subtitle = "E3-5 お茶会の夜", .stagename = "E3-5"}, "e3_5",
+  m->stageinfo[2134] = stage({.title = kMapTitle, .subtitle = "E3-5 お茶会の夜"}, "e3_5",
       {.bgfile = kEventBattleBg, .rivalID = 6, .rivalType = 1, .rivalName = kName6, .hintserif = "<red>夜会のエレガンス</red>で締めくくりましょう"}, "e3_5b");
   // clang-format on
 
