@@ -1,6 +1,262 @@
-// Map commands: worldmap, map, stage.
+// Map commands: worldmap, map, stage. Each prints the record the package returns as one
+// JSON document (null for nothing); `map --svg FILE` also draws the map info as the
+// host's map view would show it.
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "coordscript/error.h"
+#include "coordscript/log.h"
+#include "coordscript/map_enum.h"
+#include "coordscript/map_view.h"
+#include "coordscript/world_map_view.h"
 #include "tools/storyhost/storyhost.h"
 
 namespace storyhost {
-void addMapCommands(CLI::App&, std::function<void(std::function<int()>)>) {}
+namespace {
+
+std::string str(std::string_view s) { return std::string(s); }
+
+Json pointJson(const coord::Point& p) { return Json{{"x", number(p.x)}, {"y", number(p.y)}}; }
+
+Json textList(const std::vector<std::string_view>& list) {
+  Json out = Json::array();
+  for (auto s : list) out.push_back(str(s));
+  return out;
+}
+
+Json mapInfoJson(const coord::MapInfo& m) {
+  Json out = {{"chapterID", m.chapterID}, {"file", str(m.file)}, {"title", str(m.title)}, {"bgm", str(m.bgm)}};
+  if (m.open_serifs) out["open_serifs"] = textList(*m.open_serifs);
+  if (m.fixedTopNpc) out["fixedTopNpc"] = textList(*m.fixedTopNpc);
+  Json nodes = Json::array();
+  for (const auto& e : m.eventPoints) {
+    Json n = {{"id", e.id}, {"pos", pointJson(e.pos)}, {"nextIDs", e.nextIDs}};
+    if (e.eventfirst) n["eventfirst"] = *e.eventfirst;
+    nodes.push_back(n);
+  }
+  out["eventPoints"] = nodes;
+  Json paths = Json::array();
+  for (const auto& w : m.wayPoints) {
+    Json pts = Json::array();
+    for (const auto& p : w.points) pts.push_back(pointJson(p));
+    paths.push_back(Json{{"eid1", w.eid1}, {"eid2", w.eid2}, {"points", pts}, {"type", w.type}});
+  }
+  out["wayPoints"] = paths;
+  return out;
+}
+
+Json stageInfoJson(const coord::StageInfo& s) {
+  Json d = {{"title", str(s.displayprm.title)}, {"subtitle", str(s.displayprm.subtitle)}};
+  if (s.displayprm.stagename) d["stagename"] = str(*s.displayprm.stagename);
+  Json seqs = Json::array();
+  for (const auto& q : s.seqs) {
+    Json j = {{"id", q.id}, {"seqtype", q.seqtype}};
+    if (q.storyInfo) j["storyInfo"] = Json{{"fid", str(q.storyInfo->fid)}};
+    if (q.battleInfo) {
+      const auto& b = *q.battleInfo;
+      j["battleInfo"] = Json{{"bgfile", str(b.bgfile)},     {"rivalID", b.rivalID},
+                             {"rivalType", b.rivalType},    {"rivalName", str(b.rivalName)},
+                             {"hintserif", str(b.hintserif)}};
+    }
+    if (q.condition) {
+      Json c = Json::array();
+      for (const auto& x : *q.condition) c.push_back(Json{{"type", x.type}, {"prm", x.prm}});
+      j["condition"] = c;
+    }
+    seqs.push_back(j);
+  }
+  Json out = {{"displayprm", d}, {"seqs", seqs}};
+  if (s.pvpprm) out["pvpprm"] = Json{{"hintserif", str(s.pvpprm->hintserif)}};
+  if (s.difficulty) out["difficulty"] = *s.difficulty;
+  return out;
+}
+
+Json worldMapJson(const coord::WorldMapInfo& w) {
+  Json list = Json::array();
+  for (const auto& e : w.worldInfo)
+    list.push_back(Json{{"chapterID", e.chapterID},
+                        {"subtitle", str(e.subtitle)},
+                        {"title", str(e.title)},
+                        {"pos", Json{{"x", e.pos.x}, {"y", e.pos.y}}},
+                        {"forcedisplay", e.forcedisplay}});
+  return Json{{"worldInfo", list}};
+}
+
+// ---- the drawing ----
+
+std::string xmlEscape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string_view dotColour(int type) {
+  switch (static_cast<coord::DOT_TYPE>(type)) {
+    case coord::DOT_TYPE::NORMAL: return "#3a7bd5";
+    case coord::DOT_TYPE::SPECIAL: return "#d6336c";
+    case coord::DOT_TYPE::EVENT: return "#f08c00";
+  }
+  return "#888888";
+}
+
+std::string num(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+std::string svgOf(const coord::MapInfo& m) {
+  constexpr double kNodeRadius = 18, kDotRadius = 4, kMargin = 40, kHeader = 40;
+  double maxX = 320, maxY = 240;
+  auto grow = [&](const coord::Point& p) {
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  };
+  for (const auto& e : m.eventPoints) grow(e.pos);
+  for (const auto& w : m.wayPoints)
+    for (const auto& p : w.points) grow(p);
+  const double width = maxX + kMargin, height = maxY + kMargin + kHeader;
+
+  std::ostringstream s;
+  s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(width) << "\" height=\"" << num(height)
+    << "\" viewBox=\"0 " << num(-kHeader) << ' ' << num(width) << ' ' << num(height) << "\" font-family=\"sans-serif\">\n";
+  s << "<rect x=\"0\" y=\"" << num(-kHeader) << "\" width=\"100%\" height=\"100%\" fill=\"#fbf8f3\"/>\n";
+  s << "<text x=\"8\" y=\"-14\" font-size=\"16\">" << xmlEscape(m.title) << " (" << xmlEscape(m.file) << ", "
+    << xmlEscape(m.bgm) << ")</text>\n";
+  s << "<g id=\"paths\">\n";
+  for (const auto& w : m.wayPoints) {
+    s << "<g class=\"path\" data-eid1=\"" << w.eid1 << "\" data-eid2=\"" << w.eid2 << "\" data-type=\"" << w.type
+      << "\" fill=\"" << dotColour(w.type) << "\">";
+    for (const auto& p : w.points)
+      s << "<circle cx=\"" << num(p.x) << "\" cy=\"" << num(p.y) << "\" r=\"" << num(kDotRadius) << "\"/>";
+    s << "</g>\n";
+  }
+  s << "</g>\n<g id=\"nodes\">\n";
+  // Nodes that share a place (chapter 1's event branches) get one label naming them all.
+  std::map<std::pair<double, double>, std::vector<const coord::EventPoint*>> places;
+  std::vector<std::pair<double, double>> order;
+  for (const auto& e : m.eventPoints) {
+    auto key = std::make_pair(e.pos.x, e.pos.y);
+    if (!places.count(key)) order.push_back(key);
+    places[key].push_back(&e);
+  }
+  for (const auto& key : order) {
+    const auto& here = places[key];
+    bool first = false;
+    std::string label;
+    for (const auto* e : here) {
+      first = first || e->eventfirst.value_or(false);
+      label += (label.empty() ? "" : "/") + std::to_string(e->id);
+    }
+    const std::string x = num(key.first), y = num(key.second);
+    s << "<g class=\"node\"" << (first ? " data-eventfirst=\"true\"" : "") << ">";
+    if (first)
+      s << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"" << num(kNodeRadius + 6)
+        << "\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"3\" stroke-dasharray=\"4 3\"/>";
+    s << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"" << num(kNodeRadius)
+      << "\" fill=\"#ffffff\" stroke=\"#333333\" stroke-width=\"2\"/>";
+    s << "<text x=\"" << x << "\" y=\"" << num(key.second + 4) << "\" font-size=\"10\" text-anchor=\"middle\">" << label
+      << "</text></g>\n";
+  }
+  s << "</g>\n";
+  // Legend.
+  const char* kinds[] = {"normal", "special", "event"};
+  for (int t = 1; t <= 3; ++t) {
+    const double y = maxY + kMargin - 8 - (3 - t) * 14;
+    s << "<circle cx=\"12\" cy=\"" << num(y - 4) << "\" r=\"4\" fill=\"" << dotColour(t) << "\"/><text x=\"22\" y=\""
+      << num(y) << "\" font-size=\"11\">" << kinds[t - 1] << "</text>\n";
+  }
+  s << "</svg>\n";
+  return s.str();
+}
+
+class CapturingMapView final : public coord::MapViewObject {
+ public:
+  void readyComplete(std::shared_ptr<const coord::MapInfo> info) override {
+    received = true;
+    mapInfo = std::move(info);
+  }
+  bool received = false;
+  std::shared_ptr<const coord::MapInfo> mapInfo;
+};
+
+class ConsoleWorldMapView final : public coord::WorldMapViewObject {};
+
+}  // namespace
+
+void addMapCommands(CLI::App& app, std::function<void(std::function<int()>)> setRun) {
+  auto* world = app.add_subcommand("worldmap", "print the world-map table");
+  world->callback([=] {
+    setRun([] {
+      logToStderr();
+      ConsoleWorldMapView view;
+      coord::WorldMapView_enter(view);
+      printDocument(worldMapJson(coord::WorldMapView_getWorldMapInfo()));
+      coord::WorldMapView_exit();
+      return 0;
+    });
+  });
+
+  auto* map = app.add_subcommand("map", "print the map info of a world for a difficulty");
+  auto mapWorld = std::make_shared<long long>(0);
+  auto mapDifficulty = std::make_shared<long long>(0);
+  auto svgFile = std::make_shared<std::string>();
+  map->add_option("WORLD", *mapWorld, "world id, such as 101")->required();
+  map->add_option("DIFFICULTY", *mapDifficulty, "10 EASY, 20 HARD")->required();
+  map->add_option("--svg", *svgFile, "also draw the map info into this SVG file");
+  map->callback([=] {
+    setRun([=] {
+      logToStderr();
+      CapturingMapView view;
+      coord::MapView_enter(view);
+      coord::MapView_ready(view, *mapWorld, *mapDifficulty);
+      coord::MapView_exit();
+      printDocument(view.mapInfo ? mapInfoJson(*view.mapInfo) : Json(nullptr));
+      if (svgFile->empty()) return 0;
+      if (!view.mapInfo) {
+        std::cerr << "storyhost: no map info to draw; " << *svgFile << " not written\n";
+        return 1;
+      }
+      std::ofstream out(*svgFile, std::ios::binary | std::ios::trunc);
+      out << svgOf(*view.mapInfo);
+      out.close();
+      if (!out) {
+        std::cerr << "storyhost: could not write " << *svgFile << '\n';
+        return 1;
+      }
+      return 0;
+    });
+  });
+
+  auto* stage = app.add_subcommand("stage", "print the stage record of a stage id");
+  auto stageWorld = std::make_shared<long long>(0);
+  auto stageId = std::make_shared<long long>(0);
+  auto stageDifficulty = std::make_shared<long long>(0);
+  stage->add_option("WORLD", *stageWorld, "world id, such as 101")->required();
+  stage->add_option("STAGEID", *stageId, "stage id, such as 2005")->required();
+  stage->add_option("DIFFICULTY", *stageDifficulty, "10 EASY, 20 HARD")->required();
+  stage->callback([=] {
+    setRun([=] {
+      logToStderr();
+      auto info = coord::MapView_getStageInfo(*stageWorld, *stageId, *stageDifficulty);
+      printDocument(info ? stageInfoJson(*info) : Json(nullptr));
+      coord::MapView_exit();
+      return 0;
+    });
+  });
+}
+
 }  // namespace storyhost
