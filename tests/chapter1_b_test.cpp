@@ -56,6 +56,7 @@ struct Findings {
   std::vector<std::string> errors;
   std::set<std::string> linesWithoutPos, linesWithoutNamepos, linesWithoutAfterclose, turnDepartures;
   std::set<std::string> unknownNames, thoughts, entryExtras, exitExtras, unusualFades;
+  std::set<std::string> twoRows, loseEnds, ideographicSpaces;
   std::map<int, int> lastStage;  // id -> pos
 };
 
@@ -142,6 +143,9 @@ Findings analyse(const std::string& fid) {
       }
       if (*p.data->afterclose == open) f.turnDepartures.insert(here);
     }
+    if (txt.find('\n') != std::string_view::npos && txt.back() != '\n') f.twoRows.insert(here);
+    if (txt.ends_with("\n") || txt.ends_with(" ") || txt.ends_with("\u3000")) f.loseEnds.insert(here);
+    if (txt.find("\u3000") != std::string_view::npos) f.ideographicSpaces.insert(here);
     if (txt.starts_with("（")) {
       f.thoughts.insert(here);
       if (!txt.ends_with("）")) fail(c.seq, "a thought left open");
@@ -261,6 +265,25 @@ TEST(Chapter1Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
         "1_5#24 out 11 type2"}},
   };
   for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+}
+
+TEST(Chapter1Later, TextsBreakAndEndWhereKnown) {
+  EXPECT_EQ(gather(&Findings::loseEnds), (std::set<std::string>{"1_3b#3", "1_3sp#19"}));
+  EXPECT_EQ(gather(&Findings::ideographicSpaces), (std::set<std::string>{"1_5#29", "1_5#41"}));
+  // Stage 1-3's after-battle scene and the route's scenes fix every two-row text.
+  std::set<std::string> twoRows;
+  for (const auto& [fid, f] : findings())
+    if (fid.starts_with("1_3")) twoRows.insert(f.twoRows.begin(), f.twoRows.end());
+  EXPECT_EQ(twoRows, (std::set<std::string>{"1_3b#14", "1_3sp#16", "1_3sp#23", "1_3sp#26", "1_3sp#28", "1_3sp#33",
+                                            "1_3sp#36", "1_3sp#37", "1_3sp#44", "1_3bsp#14", "1_3bsp#18",
+                                            "1_3bsp#21", "1_3bsp#30", "1_3bsp#31"}));
+  // Thoughts of two rows elsewhere, and the two-row theme lines.
+  for (const char* place : {"1_4#16", "1_8#3", "1_8#4", "1_8#9", "1_9b#19", "1_9b#20", "1_7#21", "1_8#28"}) {
+    const std::string p = place;
+    const auto& f = findings().at(p.substr(0, p.find('#')));
+    EXPECT_TRUE(f.twoRows.count(p)) << p << " should have two rows";
+  }
+  EXPECT_FALSE(findings().at("1_9").twoRows.count("1_9#60")) << "the theme line of 1-9 has one row";
 }
 
 // Openings, pauses and mid-scene backgrounds, which the rows only count.

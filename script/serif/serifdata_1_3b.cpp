@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 15 */ seq(line({.text = "浮かれるのはまだ早いわよ。", .file = "1_13", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
-  /* 16 */ seq(line({.text = "この学園には、わたしより\n強い子がいくらでもいるんだから", .file = "1_14", .afterclose = true},
+  /* 16 */ seq(line({.text = "この学園には、もっと強い子がいるわよ", .file = "1_14", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
   /* 17 */ seq(unset({.id = 1, .pos = 2}),
                line({.text = "はい！……って、行っちゃった。", .afterclose = false},
