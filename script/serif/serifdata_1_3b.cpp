@@ -1,0 +1,46 @@
+// 1-3, after the battle: Hikari owns the defeat; the crowd talks while Rena watches
+// alone, and Hikari leaves the avatar with a warning.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage3Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けたわ。見事だったわよ。\n", .file = "1_12", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 4 */ seq(line({.text = "あ、ありがとうございます！", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 5 */ seq(line({.text = "（先輩に、認めてもらえた……？）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
+  /* 6 */ seq(delay(Anim{.time = 1})),
+  /* 7 */ seq(unset({.id = 1}, kFadeOut), unset({.id = -999}, kFadeOut)),
+  /* 8 */ seq(set({.id = 2, .pos = 5}, kFadeIn)),
+  /* 9 */ seq(line({.text = "今の見た？天音先輩が負けたって！", .file = "s_as_117914", .afterclose = false},
+                   {.id = 99, .pos = 2, .namepos = 2, .name = kCrowdName})),
+  /* 10 */ seq(line({.text = "あの新入生、いったい何者なの……？", .afterclose = true},
+                    {.id = 99, .pos = 2, .namepos = 2, .name = kCrowdName})),
+  /* 11 */ seq(delay(Anim{.time = 1})),
+  /* 12 */ seq(unset({.id = 2, .pos = 5}, kFadeOut)),
+  /* 13 */ seq(set({.id = -999, .pos = 1, .emotion = 10}, kFadeIn), set({.id = 1, .pos = 2}, kFadeIn)),
+  /* 14 */ seq(line({.text = "（さっきの子……ずっとこっちを\n見てたような……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 15 */ seq(line({.text = "浮かれるのはまだ早いわよ。", .file = "1_13", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
+  /* 16 */ seq(line({.text = "この学園には、もっと強い子がいるわよ", .file = "1_14", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
+  /* 17 */ seq(unset({.id = 1, .pos = 2}),
+               line({.text = "はい！……って、行っちゃった。", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 18 */ seq(line({.text = "（この学園、すごい人ばっかりだ……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 19 */ seq(fadeOut("bg_regular_004_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_3b, kScene)

@@ -1,0 +1,67 @@
+// Special route 3, after the battle: Hikari keeps her word, blushing; Rena and Akira
+// tease her, and the search of the old building can begin.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_003_02.png", kFillerType, kFadeIn), mainTitle(kTitle), title(kSp3Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 10}, kFadeIn), set({.id = 2, .pos = 2, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "か、勝っちゃった……！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 4 */ seq(line({.text = "すごいすごい！これで探検できるね！", .file = "2_69", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
+  /* 5 */ seq(unset({.id = 2, .pos = 2, .type = 2})),
+  /* 6 */ seq(set({.id = 4, .pos = 2, .type = 4})),
+  /* 7 */ seq(line({.text = "さすがだね。見込んだとおりだ", .file = "4_45", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 4})),
+  /* 8 */ seq(line({.text = "そ、そんな……たまたまです！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 9 */ seq(line({.text = "謙遜しなくていいよ", .file = "4_46", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .balloon = 5, .type = 4})),
+  /* 10 */ seq(unset({.id = 4, .pos = 2, .type = 4})),
+  /* 11 */ seq(set({.id = 1, .pos = 2, .type = 2})),
+  /* 12 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 14, .type = 2})),
+  /* 13 */ seq(line({.text = "あの、ひかり先輩……？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
+  /* 14 */ seq(line({.text = "（怒ってる……のかな？\nそれとも……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 15 */ seq(line({.text = "（ちょっと、照れてる？）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 16 */ seq(unset({.id = 1, .pos = 2, .type = 2})),
+  /* 17 */ seq(set({.id = 2, .pos = 2, .type = 2})),
+  /* 18 */ seq(line({.text = "ひかり先輩、顔まっかだよ！\nコーデとおそろいだね！", .file = "2_70", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),
+  /* 19 */ seq(unset({.id = 2, .pos = 2, .type = 2})),
+  /* 20 */ seq(set({.id = 4, .pos = 2, .type = 4})),
+  /* 21 */ seq(line({.text = "ひかりのあんな顔、\n久しぶりに見たなぁ", .file = "4_47", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 4})),
+  /* 22 */ seq(unset({.id = 4, .pos = 2, .type = 4})),
+  /* 23 */ seq(set({.id = 1, .pos = 2, .type = 2})),
+  /* 24 */ seq(line({.text = "う、うるさいわね！約束は守るわよ！", .file = "1_47", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 2})),
+  /* 25 */ seq(line({.text = "ほ、本当ですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 26 */ seq(unset({.id = 1, .pos = 2, .type = 2})),
+  /* 27 */ seq(line({.text = "行っちゃった……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 28 */ seq(line({.text = "（ひかり先輩、少し笑ってたかも）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 29 */ seq(set({.id = 2, .pos = 2, .type = 2})),
+  /* 30 */ seq(line({.text = "よーし！それじゃあ\n旧校舎の探検、出発だね！", .file = "2_71", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),
+  /* 31 */ seq(line({.text = "伝説の衣装って、\nどんなのかなぁ", .file = "2_72", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
+  /* 32 */ seq(line({.text = "うん、楽しみだね！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 33 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_3bsp, kScene)

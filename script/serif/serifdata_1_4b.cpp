@@ -1,0 +1,36 @@
+// 1-4, after the battle: Rena loses cheerfully, and the two become friends.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage4Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "うそっ、負けちゃった！？", .file = "2_18", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10})),
+  /* 4 */ seq(line({.text = "レナちゃんのコーデも、\nすごく元気で素敵だったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "えへへ、ありがと！", .file = "2_19", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1})),
+  /* 6 */ seq(line({.text = "でも、やっぱり悔しいなぁ～！", .file = "2_20", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1})),
+  /* 7 */ seq(line({.text = "わたしも、すごく楽しかった", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 8 */ seq(line({.text = "（レナちゃんと、友だちになれたかな）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 9 */ seq(line({.text = "ふわぁ……いっぱい動いたら\n眠くなってきちゃった", .file = "2_21", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 5})),
+  /* 10 */ seq(line({.text = "明日も一緒に遊ぼうね！", .file = "2_22", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1})),
+  /* 11 */ seq(line({.text = "次は負けないんだから！", .file = "2_23", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4})),
+  /* 12 */ seq(fadeOut("bg_regular_004_01.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_4b, kScene)

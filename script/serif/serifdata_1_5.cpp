@@ -1,0 +1,81 @@
+// 1-5, before the battle: the twin transfer students Ruka and Rika test whether the
+// avatar can tell them apart, and Rika challenges her.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage5Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（今日、双子の転校生が\n来るって聞いたけど……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "（どんな子たちなんだろう）", .afterclose = true},
+                   {.id = -999, .pos = 1, .emotion = 3, .balloon = 3})),
+  /* 5 */ seq(unset({.id = -999, .pos = 1})),
+  /* 6 */ seq(set({.id = 11, .pos = 1, .namepos = 2}, kFadeIn), set({.id = 12, .pos = 2})),
+  /* 7 */ seq(line({.text = "ねえ、あの子じゃない？", .afterclose = true},
+                   {.id = 11, .pos = 1, .namepos = 1, .name = kUnknownName})),
+  /* 8 */ seq(line({.text = "うん。先輩に勝ったっていう子", .afterclose = true},
+                   {.id = 12, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 9 */ seq(unset({.id = 11, .pos = 1})),
+  /* 10 */ seq(set({.id = -999, .pos = 1})),
+  /* 11 */ seq(line({.text = "えっ、わたしのこと……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 12 */ seq(unset({.id = -999, .pos = 1}, kFadeOut)),
+  /* 13 */ seq(set({.id = 11, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 14 */ seq(line({.text = "はじめまして。わたしは双葉ルカ", .afterclose = true},
+                    {.id = 11, .pos = 1, .namepos = 1, .name = kName11})),
+  /* 15 */ seq(line({.text = "わたしは双葉リカ。双子なの"}, {.id = 12, .pos = 2, .namepos = 2, .name = kName12})),
+  /* 16 */ seq(unset({.id = 11, .pos = 1})),
+  /* 17 */ seq(set({.id = -999, .pos = 1})),
+  /* 18 */ seq(line({.text = "う、うわさの双子の転校生……！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 19 */ seq(line({.text = "（そっくりで見分けがつかない……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 20 */ seq(unset({.id = 12, .pos = 2}, kFadeOut)),
+  /* 21 */ seq(set({.id = 11, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 22 */ seq(line({.text = "ふふ。どっちがどっちか\nわかる？", .afterclose = true},
+                    {.id = 11, .pos = 2, .namepos = 2, .name = kName11})),
+  /* 23 */ seq(line({.text = "えっと……たぶん、ルカちゃん？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 24 */ seq(unset({.id = -999, .pos = 1}, kFadeOut), unset({.id = 11, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 25 */ seq(set({.id = 11, .pos = 1}), set({.id = 12, .pos = 2})),
+  /* 26 */ seq(line({.text = "あらら、当たっちゃった", .afterclose = true},
+                    {.id = 12, .pos = 2, .namepos = 2, .name = kName12, .balloon = 6})),
+  /* 27 */ seq(line({.text = "でも、それだけじゃダメ", .afterclose = false},
+                    {.id = 11, .pos = 1, .namepos = 1, .name = kName11})),
+  /* 28 */ seq(line({.text = "わたしたちのコーデも\n見分けられるかな？", .afterclose = true},
+                    {.id = 11, .pos = 1, .namepos = 1, .name = kName11, .balloon = 7})),
+  /* 29 */ seq(line({.text = "ルカと　リカ。ふたりでひとつ", .afterclose = false},
+                    {.id = 12, .pos = 2, .namepos = 2, .name = kName12, .balloon = 6})),
+  /* 30 */ seq(line({.text = "それがわたしたちのスタイル", .afterclose = true},
+                    {.id = 12, .pos = 2, .namepos = 2, .name = kName12})),
+  /* 31 */ seq(unset({.id = 11, .pos = 1})),
+  /* 32 */ seq(set({.id = -999, .pos = 1})),
+  /* 33 */ seq(line({.text = "ど、どういうこと……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
+  /* 34 */ seq(line({.text = "（なんだか、不思議な子たち……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 35 */ seq(unset({.id = -999, .pos = 1}, kFadeOut)),
+  /* 36 */ seq(set({.id = 11, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 37 */ seq(line({.text = "あなたの実力、見せてもらうね", .afterclose = false},
+                    {.id = 11, .pos = 1, .namepos = 1, .name = kName11})),
+  /* 38 */ seq(line({.text = "勝負するのはリカのほう", .afterclose = false},
+                    {.id = 11, .pos = 1, .namepos = 1, .name = kName11})),
+  /* 39 */ seq(line({.text = "わたしは、そばで見てるだけ", .afterclose = true},
+                    {.id = 11, .pos = 1, .namepos = 1, .name = kName11})),
+  /* 40 */ seq(line({.text = "ルカの分まで、がんばるね", .afterclose = false},
+                    {.id = 12, .pos = 2, .namepos = 2, .name = kName12})),
+  /* 41 */ seq(line({.text = cat<"テーマは　<", kStage5Colour, ">", kStage5Phrase, "</", kStage5Colour, ">！">,
+                     .afterclose = true},
+                    {.id = 12, .pos = 2, .namepos = 2, .name = kName12})),
+  /* 42 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_5, kScene)

@@ -1,0 +1,62 @@
+// 1-6, before the battle: walking home alone, the avatar remembers Miruru's promise;
+// back in the dusk, Maya steps out of the shadows and asks for a battle.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage6Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（今日はみんな用事があって、\nひとりで帰ることに……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "（たまには、こういうのもいいかな）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(narration({.text = "――ヒュウウ……", .afterclose = true})),
+  /* 6 */ seq(line({.text = "……なんだか、さみしくなってきた", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(unset({.id = -999, .pos = 1})),
+  // A memory: the partner's voice over another place.
+  /* 8 */ seq(bg("bg_regular_004_05.png", kFadeIn)),
+  /* 9 */ seq(line({.text = "ひとりじゃないよ。\nいつでも、そばにいるからね", .afterclose = true},
+                   {.id = 99, .pos = 2, .namepos = 2, .name = kName5})),
+  /* 10 */ seq(bg("bg_regular_004_03.png", kFadeIn)),
+  /* 11 */ seq(set({.id = -999, .pos = 1})),
+  /* 12 */ seq(narration({.text = "――カツン……カツン……", .afterclose = true})),
+  /* 13 */ seq(line({.text = "だ、だれ！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 14 */ seq(set({.id = 13, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 15 */ seq(line({.text = "ひとりで帰るの？", .afterclose = true},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 16 */ seq(line({.text = "え、あの……あなたは？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 17 */ seq(line({.text = "暗い帰り道は、きらいじゃないわ", .afterclose = false},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 18 */ seq(line({.text = "静かで、わたしにぴったりだもの", .afterclose = true},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 19 */ seq(line({.text = "ちょっと、わかる気がします……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 20 */ seq(line({.text = "わたしは黒木マヤ。二年生よ", .afterclose = false},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 21 */ seq(line({.text = "あなたのうわさは聞いてる", .afterclose = false},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 22 */ seq(line({.text = "先輩に勝った新入生、でしょう？", .afterclose = true},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 23 */ seq(line({.text = "そ、そんなに広まってるんですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 24 */ seq(line({.text = "ふふ。ちょうどいいわ", .afterclose = false},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 25 */ seq(line({.text = "帰り道のおともに、\n一戦お願いできるかしら", .afterclose = false},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 26 */ seq(line({.text = cat<"<", kStage6Colour, ">", kStage6Phrase, "</", kStage6Colour, ">で\n勝負よ">,
+                     .afterclose = true},
+                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 27 */ seq(fadeOut("bg_regular_004_03.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_6, kScene)

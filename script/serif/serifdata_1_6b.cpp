@@ -1,0 +1,32 @@
+// 1-6, after the battle: Maya admits defeat and offers to walk home together next time.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage6Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 13, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けたわ", .afterclose = false},
+                   {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 4 */ seq(line({.text = "あなたの服、帰り道を\n明るくしてくれるみたい", .afterclose = true},
+                   {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 5 */ seq(line({.text = "マヤ先輩のコーデも、\nすごくかっこよかったです", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "……ありがとう", .afterclose = false},
+                   {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 7 */ seq(line({.text = "ねえ。今度の帰り道は", .afterclose = false},
+                   {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 8 */ seq(line({.text = "ふたりで帰るのも、\n悪くないわね", .afterclose = true},
+                   {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
+  /* 9 */ seq(line({.text = "えっ、いいんですか！？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 10 */ seq(fadeOut("bg_regular_004_03.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_6b, kScene)

@@ -1,0 +1,55 @@
+// 1-7, before the battle: early in the empty classroom, the avatar meets the new
+// transfer student Sora, who came to be the best and wants to test the avatar.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage7Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "今日こそ、一番乗りで登校……！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 4 */ seq(narration({.text = "――ガラッ", .file = "s_as_104459", .afterclose = true})),
+  /* 5 */ seq(set({.id = 14, .pos = 2}, kFadeIn)),
+  /* 6 */ seq(line({.text = "……おはよう", .afterclose = true}, {.id = 14, .namepos = 2, .name = kUnknownName})),
+  /* 7 */ seq(line({.text = "わっ！お、おはよう！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(line({.text = "今日から、このクラスに通うの", .afterclose = true},
+                   {.id = 14, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 10})),
+  /* 9 */ seq(line({.text = "もしかして、転入生！？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 10 */ seq(line({.text = "そう。……あなたが、うわさの子？", .afterclose = true},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 10})),
+  /* 11 */ seq(line({.text = "うわさって……たぶん、そうかも", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 12 */ seq(line({.text = "わたしは白石ソラ", .afterclose = false},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 13 */ seq(line({.text = "前の学校でも、\nコーデバトルをしていたの", .afterclose = false},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 14 */ seq(line({.text = "この学園で、一番になるために来た", .afterclose = true},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 15 */ seq(line({.text = "い、一番！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 8})),
+  /* 16 */ seq(line({.text = "だから、あなたとも戦いたい", .afterclose = true},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 17 */ seq(line({.text = "どうして、わたしと……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 18 */ seq(line({.text = "あなたのコーデには、\nわたしにないものがある", .afterclose = false},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 19 */ seq(line({.text = "それを、確かめさせて", .afterclose = true},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 20 */ seq(line({.text = "（なんだか、不思議な子……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 7})),
+  /* 21 */ seq(line({.text = cat<"テーマは\n<", kStage7Colour, ">", kStage7Phrase, "</", kStage7Colour, ">">,
+                     .afterclose = true},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 22 */ seq(fadeOut("bg_regular_004_03.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_7, kScene)

@@ -1,0 +1,38 @@
+// 1-7, after the battle: Sora loses and, for the first time, finds her heart racing.
+#include "script/serif/scene.h"
+#include "script/text/chapter1.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter1;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage7Title),
+              bgm("bgm_school"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 14, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……あなたの勝ち", .afterclose = true},
+                   {.id = 14, .pos = 2, .namepos = 2, .name = kName14, .balloon = 1})),
+  /* 4 */ seq(line({.text = "ソラちゃん、ありがとう。\nすごく楽しかった！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "楽しかった……？", .afterclose = true},
+                   {.id = 14, .pos = 2, .namepos = 2, .name = kName14, .balloon = 12})),
+  /* 6 */ seq(line({.text = "えっ、ソラちゃんは\n楽しくなかった？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
+  /* 7 */ seq(line({.text = "ううん。……初めてかもしれない", .afterclose = false},
+                   {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 8 */ seq(line({.text = "負けたのに、\n胸がどきどきしてる", .afterclose = false},
+                   {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 9 */ seq(line({.text = "これが、ときめき……？", .afterclose = true},
+                   {.id = 14, .pos = 2, .namepos = 2, .name = kName14, .balloon = 10})),
+  /* 10 */ seq(line({.text = "（ソラちゃん、ちょっとだけ\n笑ったような……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 8})),
+  /* 11 */ seq(line({.text = "次は、負けない", .afterclose = false},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 12 */ seq(line({.text = "だから……また、勝負して", .afterclose = true},
+                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
+  /* 13 */ seq(fadeOut("bg_regular_004_03.png")));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_1_7b, kScene)
