@@ -6,7 +6,8 @@ function(coord_collect_modules out_sources out_registry)
   set(sources "")
   set(decls "")
   set(rows "")
-  foreach(folder serif map npc)
+  # Folders in name order, so the table comes out sorted for the loader's binary search.
+  foreach(folder map npc serif)
     file(GLOB files CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/script/${folder}/serifdata_*.cpp
       ${PROJECT_SOURCE_DIR}/script/${folder}/mapdata_*.cpp
