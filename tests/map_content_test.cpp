@@ -277,7 +277,9 @@ TEST_P(MapModuleForm, StageRecordsFollowTheForm) {
     bool wide = false;
     const auto [label, stageName] = splitSubtitle(rec->displayprm.subtitle, &wide);
     EXPECT_FALSE(stageName.empty());
-    EXPECT_EQ(wide, rec == m->getStageInfo(2013)) << "only stage 1-9's title has an ideographic space";
+    // The scenes of stages 1-9 and 3-5 put an ideographic space after the label.
+    const bool wideStage = eid == 2013 || eid == 2078 || eid == 2035 || eid == 2094;
+    EXPECT_EQ(wide, wideStage) << eid << ": only stages 1-9 and 3-5 have an ideographic space";
     const std::string s = std::to_string(n);
     std::string fid;
     if (world == 100) {
