@@ -12,16 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "coordscript/map_enum.h"
 #include "coordscript/map_records.h"
+#include "script/map/map_build.h"
 #include "script/map/map_module.h"
 #include "script/text/tagged.h"
 #include "script/text/text.h"
 
 namespace coord::map::values {
 
-// Difficulty keys, path kinds, step kinds and the one condition kind.
-inline constexpr int kEasy = 10, kHard = 20, kDotNormal = 1, kDotSpecial = 2, kDotEvent = 3, kStory = 1, kBattle = 2,
-                     kBattleResult = 1;
+// Difficulty keys and path kinds, as the records hold them.
+inline constexpr int kEasy = static_cast<int>(MAP_DIFFCULTY::EASY);
+inline constexpr int kHard = static_cast<int>(MAP_DIFFCULTY::HARD);
+inline constexpr int kDotNormal = static_cast<int>(DOT_TYPE::NORMAL);
+inline constexpr int kDotSpecial = static_cast<int>(DOT_TYPE::SPECIAL);
+inline constexpr int kDotEvent = static_cast<int>(DOT_TYPE::EVENT);
 
 // A dotted path given by its end dots: `count` dots evenly spaced from `first` to
 // `last`, the inner ones rounded to whole pixels.
@@ -98,7 +103,9 @@ inline std::shared_ptr<const MapInfo> chapterMap(const ChapterShape& c, bool har
 template <text::Text Colour, text::Text Phrase, text::Text Rest>
 inline constexpr std::string_view hint = text::cat<text::tagged<Colour, Phrase>, Rest>;
 
-// One stage's record as its table row gives it.
+// One stage's record as its table row gives it. Columns: stage number, subtitle,
+// stagename, the scenes before and after the battle, rival id, variant and name, hint
+// line, plain hint for player-versus-player play.
 struct StageSpec {
   int stage = 0;  // map stage number, 1 to 13
   std::string_view subtitle;
@@ -113,21 +120,12 @@ struct StageSpec {
 };
 
 inline std::shared_ptr<StageInfo> stage(std::string_view title, std::string_view bgfile, const StageSpec& s) {
-  auto r = std::make_shared<StageInfo>();
-  r->displayprm = {title, s.subtitle, s.stagename};
-  r->seqs.push_back({.id = 1, .seqtype = kStory, .storyInfo = StoryInfo{s.before}, .battleInfo = {}, .condition = {}});
-  r->seqs.push_back({.id = 2,
-                     .seqtype = kBattle,
-                     .storyInfo = {},
-                     .battleInfo = BattleInfo{bgfile, s.rivalID, s.rivalType, s.rivalName, s.hintserif},
-                     .condition = {}});
-  r->seqs.push_back({.id = 3,
-                     .seqtype = kStory,
-                     .storyInfo = StoryInfo{s.after},
-                     .battleInfo = {},
-                     .condition = std::vector<SeqCondition>{{kBattleResult, 1}}});
-  if (s.pvp) r->pvpprm = PvpPrm{*s.pvp};
-  return r;
+  std::optional<PvpPrm> pvp;
+  if (s.pvp) pvp = PvpPrm{*s.pvp};
+  return map::stage({.title = title, .subtitle = s.subtitle, .stagename = s.stagename}, s.before,
+                    {.bgfile = bgfile, .rivalID = s.rivalID, .rivalType = s.rivalType, .rivalName = s.rivalName,
+                     .hintserif = s.hintserif},
+                    s.after, pvp);
 }
 
 // A chapter module: both maps, the thirteen EASY records, then the HARD ids of the
@@ -138,7 +136,7 @@ inline std::shared_ptr<MapModule> chapterModule(const ChapterShape& c, std::stri
   m->mapinfo[kEasy] = chapterMap(c, false);
   m->mapinfo[kHard] = chapterMap(c, true);
   for (const auto& s : stages) m->stageinfo[s.stage + c.eOffset] = stage(c.title, bgfile, s);
-  for (int n = 1; n <= 10; ++n) m->stageinfo[n + c.hOffset] = m->stageinfo.at(n + c.eOffset);
+  shareHardIds(*m, 1 + c.eOffset, 1 + c.hOffset, 10);
   return m;
 }
 
@@ -193,7 +191,7 @@ inline std::shared_ptr<MapModule> eventModule(const EventShape& e, std::string_v
   m->mapinfo[kHard] = eventMap(e, true);
   const int k = static_cast<int>(e.posEasy.size());
   for (const auto& s : stages) m->stageinfo[e.firstId + s.stage - 1] = stage(title, "battleBG_event.png", s);
-  for (int n = 0; n < k; ++n) m->stageinfo[e.firstId + n + k] = m->stageinfo.at(e.firstId + n);
+  shareHardIds(*m, e.firstId, e.firstId + k, k);
   return m;
 }
 

@@ -1,6 +1,7 @@
 // The prologue's map: four stages on one path. Its HARD map is its EASY map.
 #include "script/map/map_build.h"
 #include "script/text/names.h"
+#include "script/text/tagged.h"
 #include "script/text/prologue.h"
 #include "script/text/worlds.h"
 
@@ -22,8 +23,6 @@ constexpr std::string_view kMapTitle = cat<worlds::kPrologueLabel, "　", worlds
 constexpr std::string_view kStageTitle = cat<worlds::kPrologueLabel, " ", worlds::kPrologueName>;
 constexpr std::string_view kBattleBg = "battleBG_tutorial.png";
 
-template <Text Colour, Text Phrase>
-constexpr auto tagged = join<"<", Colour, ">", Phrase, "</", Colour, ">">();
 }  // namespace
 
 COORD_MAP_MODULE(mapdata_100) {

@@ -3,6 +3,7 @@
 #include "script/map/map_build.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
+#include "script/text/tagged.h"
 #include "script/text/worlds.h"
 
 namespace {
@@ -32,8 +33,6 @@ constexpr std::string_view kMapTitle = cat<worlds::kChapter1Label, " ", worlds::
 constexpr std::string_view kBattleBg = "battleBG_chap001.png";
 constexpr std::string_view kEventBattleBg = "battleBG_event.png";
 
-template <Text Colour, Text Phrase>
-constexpr auto tagged = join<"<", Colour, ">", Phrase, "</", Colour, ">">();
 
 // Branches 2 and 3 repeat branch 1 under their own ids, joined to the same stage.
 void repeatBranches(MapInfo& info) {
