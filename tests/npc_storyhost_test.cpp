@@ -11,33 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/storyhost_run.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct HostRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-HostRun storyhost(const std::string& args) {
-  const auto errFile = std::filesystem::temp_directory_path() / ("npc_storyhost_" + std::to_string(::getpid()) + ".err");
-  const std::string command = std::string("'") + STORYHOST_PATH + "' " + args + " 2>'" + errFile.string() + "'";
-  HostRun r;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-  const int raw = ::pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(errFile);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  r.err = ss.str();
-  std::filesystem::remove(errFile);
-  return r;
-}
+using coord::testing::HostRun;
+HostRun storyhost(const std::string& args) { return coord::testing::runStoryhost(args); }
 
 TEST(StoryhostNpc, LinesPrintTheListAndLogToStandardError) {
   const HostRun r = storyhost("lines 4 GACHA");

@@ -21,43 +21,7 @@ const std::vector<std::string> kScenes = {"0_1", "0_2", "0_3", "0_3s", "n0_1", "
 
 // A record as text, every key that is present and nothing else, so records compare whole.
 std::string describe(STORY_COMMANDID id, const StoryCommandParams& p) {
-  std::ostringstream o;
-  o << static_cast<int>(id);
-  auto key = [&](const char* k, const auto& v) {
-    if (v) o << ' ' << k << '=' << *v;
-  };
-  if (p.data) {
-    o << " data{";
-    key("text", p.data->text);
-    key("file", p.data->file);
-    key("afterclose", p.data->afterclose);
-    o << '}';
-  }
-  if (const auto& c = p.character) {
-    o << " character{";
-    key("id", c->id);
-    key("pos", c->pos);
-    key("namepos", c->namepos);
-    key("name", c->name);
-    key("emotion", c->emotion);
-    key("balloon", c->balloon);
-    key("type", c->type);
-    key("itemparts", c->itemparts);
-    o << '}';
-  }
-  if (p.animation) {
-    o << " animation{";
-    key("type", p.animation->type);
-    key("time", p.animation->time);
-    o << '}';
-  }
-  if (p.subparameter) {
-    o << " subparameter{";
-    key("id1", p.subparameter->id1);
-    key("text1", p.subparameter->text1);
-    o << '}';
-  }
-  return o.str();
+  return std::to_string(static_cast<int>(id)) + " " + testing::describe(p);
 }
 
 std::map<int, std::vector<RecordedCommand>> bySequence(std::string_view fid) {

@@ -11,46 +11,6 @@
 namespace coord::testing {
 namespace {
 
-// Every key a record holds, with its value, in one canonical text.
-std::string describe(const StoryCommandParams& p) {
-  std::ostringstream o;
-  auto put = [&](const char* key, const auto& v) {
-    if (v) o << key << '=' << *v << ';';
-  };
-  if (p.data) {
-    o << "data{";
-    put("text", p.data->text);
-    put("file", p.data->file);
-    put("afterclose", p.data->afterclose);
-    o << '}';
-  }
-  if (p.character) {
-    const auto& c = *p.character;
-    o << "character{";
-    put("id", c.id);
-    put("pos", c.pos);
-    put("namepos", c.namepos);
-    put("name", c.name);
-    put("emotion", c.emotion);
-    put("balloon", c.balloon);
-    put("type", c.type);
-    put("itemparts", c.itemparts);
-    o << '}';
-  }
-  if (p.animation) {
-    o << "animation{";
-    put("type", p.animation->type);
-    put("time", p.animation->time);
-    o << '}';
-  }
-  if (p.subparameter) {
-    o << "subparameter{";
-    put("id1", p.subparameter->id1);
-    put("text1", p.subparameter->text1);
-    o << '}';
-  }
-  return o.str();
-}
 
 int codePoints(std::string_view s) {
   return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));

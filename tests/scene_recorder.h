@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,47 @@ class RecordingView final : public StoryViewObject {
   std::vector<Call> calls;
   std::vector<RecordedCommand> commands;
 };
+
+// Every key a record holds, with its value, in one canonical text.
+inline std::string describe(const StoryCommandParams& p) {
+  std::ostringstream o;
+  auto put = [&](const char* key, const auto& v) {
+    if (v) o << key << '=' << *v << ';';
+  };
+  if (p.data) {
+    o << "data{";
+    put("text", p.data->text);
+    put("file", p.data->file);
+    put("afterclose", p.data->afterclose);
+    o << '}';
+  }
+  if (p.character) {
+    const auto& c = *p.character;
+    o << "character{";
+    put("id", c.id);
+    put("pos", c.pos);
+    put("namepos", c.namepos);
+    put("name", c.name);
+    put("emotion", c.emotion);
+    put("balloon", c.balloon);
+    put("type", c.type);
+    put("itemparts", c.itemparts);
+    o << '}';
+  }
+  if (p.animation) {
+    o << "animation{";
+    put("type", p.animation->type);
+    put("time", p.animation->time);
+    o << '}';
+  }
+  if (p.subparameter) {
+    o << "subparameter{";
+    put("id1", p.subparameter->id1);
+    put("text1", p.subparameter->text1);
+    o << '}';
+  }
+  return o.str();
+}
 
 // Loads a scene module afresh and runs every sequence on a recording view.
 inline std::shared_ptr<RecordingView> playScene(std::string_view fid, int* sequences = nullptr) {

@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/storyhost_run.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -29,23 +26,8 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-Outcome storyhost(const std::string& args) {
-  // One file pair per run: the test cases run as parallel processes.
-  static int runs = 0;
-  const fs::path dir = fs::path(::testing::TempDir()) / ("storyhost_map_" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  const std::string stem = std::to_string(++runs);
-  const fs::path out = dir / (stem + ".out"), err = dir / (stem + ".err");
-  const std::string cmd = std::string(STORYHOST_PATH) + " " + args + " >" + out.string() + " 2>" + err.string();
-  const int raw = std::system(cmd.c_str());
-  Outcome r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = slurp(out);
-  r.err = slurp(err);
-  fs::remove(out);
-  fs::remove(err);
-  return r;
-}
+using Outcome = coord::testing::HostRun;
+Outcome storyhost(const std::string& args) { return coord::testing::runStoryhost(args); }
 
 std::vector<std::string> keys(const Json& j) {
   std::vector<std::string> k;
