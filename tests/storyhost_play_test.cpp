@@ -71,7 +71,9 @@ TEST(StoryhostPlay, ExitStatuses) {
       {"play", 2, "FID is required"},
       {"play 0_7 --loud", 2, "--loud"},
       {"dance", 2, "dance"},
-      {"", 2, "subcommand"},
+      {"", 2, "A subcommand is required"},
+      {"map 99999999999999999999 10", 2, "WORLD: not a whole number"},
+      {"lines 1x GACHA", 2, "NPCID: not a whole number"},
   };
   for (const auto& c : cases) {
     auto r = runStoryhost(c.args);

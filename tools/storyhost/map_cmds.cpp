@@ -214,8 +214,8 @@ void addMapCommands(CLI::App& app, std::function<void(std::function<int()>)> set
   auto mapWorld = std::make_shared<long long>(0);
   auto mapDifficulty = std::make_shared<long long>(0);
   auto svgFile = std::make_shared<std::string>();
-  map->add_option("WORLD", *mapWorld, "world id, such as 101")->required();
-  map->add_option("DIFFICULTY", *mapDifficulty, "10 EASY, 20 HARD")->required();
+  map->add_option("WORLD", *mapWorld, "world id, such as 101")->check(kWholeNumber)->required();
+  map->add_option("DIFFICULTY", *mapDifficulty, "10 EASY, 20 HARD")->check(kWholeNumber)->required();
   map->add_option("--svg", *svgFile, "also draw the map info into this SVG file");
   map->callback([=] {
     setRun([=] {
@@ -245,9 +245,9 @@ void addMapCommands(CLI::App& app, std::function<void(std::function<int()>)> set
   auto stageWorld = std::make_shared<long long>(0);
   auto stageId = std::make_shared<long long>(0);
   auto stageDifficulty = std::make_shared<long long>(0);
-  stage->add_option("WORLD", *stageWorld, "world id, such as 101")->required();
-  stage->add_option("STAGEID", *stageId, "stage id, such as 2005")->required();
-  stage->add_option("DIFFICULTY", *stageDifficulty, "10 EASY, 20 HARD")->required();
+  stage->add_option("WORLD", *stageWorld, "world id, such as 101")->check(kWholeNumber)->required();
+  stage->add_option("STAGEID", *stageId, "stage id, such as 2005")->check(kWholeNumber)->required();
+  stage->add_option("DIFFICULTY", *stageDifficulty, "10 EASY, 20 HARD")->check(kWholeNumber)->required();
   stage->callback([=] {
     setRun([=] {
       logToStderr();

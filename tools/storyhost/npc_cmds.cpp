@@ -72,22 +72,22 @@ void addNpcCommands(CLI::App& app, std::function<void(std::function<int()>)> set
     auto* cmd = app.add_subcommand("lines", "a character's lines of one line group");
     auto npcid = std::make_shared<long long>();
     auto group = std::make_shared<std::string>();
-    cmd->add_option("NPCID", *npcid, "character id")->required();
+    cmd->add_option("NPCID", *npcid, "character id")->check(kWholeNumber)->required();
     cmd->add_option("GROUP", *group, "line group, such as GACHA")->required();
     cmd->callback([=] { setRun(printing([=] { return serifListJson(coord::NpcData_getSerifDataWithGroup(*npcid, *group)); })); });
   }
   {
     auto* cmd = app.add_subcommand("offsets", "a character's display offsets");
     auto npcid = std::make_shared<long long>();
-    cmd->add_option("NPCID", *npcid, "character id")->required();
+    cmd->add_option("NPCID", *npcid, "character id")->check(kWholeNumber)->required();
     cmd->callback([=] { setRun(printing([=] { return offsetJson(coord::NpcData_getOffsetData(*npcid)); })); });
   }
   {
     auto* cmd = app.add_subcommand("outing", "an outing's result line, drawn or at a position");
     auto type = std::make_shared<long long>();
     auto position = std::make_shared<long long>();
-    cmd->add_option("TYPE", *type, "result type: 1 NORMAL, 2 SRARE, 3 LIMIT")->required();
-    auto* pos = cmd->add_option("POSITION", *position, "position in the table, from 1");
+    cmd->add_option("TYPE", *type, "result type: 1 NORMAL, 2 SRARE, 3 LIMIT")->check(kWholeNumber)->required();
+    auto* pos = cmd->add_option("POSITION", *position, "position in the table, from 1")->check(kWholeNumber);
     cmd->callback([=] {
       const bool drawn = pos->count() == 0;
       setRun(printing([=] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +11,16 @@
 namespace storyhost {
 
 using Json = nlohmann::ordered_json;
+
+// A whole number argument that fits the entry points' type (no silent clamping).
+inline const CLI::Validator kWholeNumber(
+    [](std::string& s) -> std::string {
+      long long v = 0;
+      const char* end = s.data() + s.size();
+      auto [at, ec] = std::from_chars(s.data(), end, v);
+      return ec == std::errc() && at == end ? std::string() : "not a whole number: " + s;
+    },
+    "WHOLE");
 
 // A number as JSON: whole numbers as integers, others as they are.
 Json number(double v);
