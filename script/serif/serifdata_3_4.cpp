@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
   /* 24 */ seq(line({.text = "（笑い方まで、\nひかり先輩にそっくり……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 10})),
-  /* 25 */ seq(line({.text = "ここまでの戦い、\n森の木々から見ていたわ", .afterclose = true},
+  /* 25 */ seq(line({.text = "ここまでのあなたの戦い、\nずっと見ていたわ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 5, .type = 6})),
   /* 26 */ seq(line({.text = "見ていたんですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
