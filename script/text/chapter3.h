@@ -21,6 +21,8 @@ inline constexpr Text kStage2RivalName = "青の騎士";       // character 4
 inline constexpr Text kStage3RivalName = "パレード団長";   // character 21
 inline constexpr Text kStage4RivalName = "緑の試験官";     // character 1, an epithet
 inline constexpr Text kStage5RivalName = "演劇部部長";     // character 22
+// Character 23, the drama club president's right hand in both scenes of 3-5.
+inline constexpr Text kStage5AssistantName = "演出助手";
 inline constexpr Text kStage6RivalName = "鏡の少女";       // character 25
 inline constexpr Text kStage7RivalName = "占いの館主";     // character 26
 inline constexpr Text kStage8RivalName = "写真部の鬼";     // character 27

@@ -1,0 +1,86 @@
+// 3-1, before the battle: dozing off at home over the door, the avatar wakes in the land
+// of trials; Miruru explains, a parade strikes up, and a black-clad judge who looks like
+// Rena sets the first trial.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage1Title),
+              bgm("bgm_start")),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（あの扉の向こうには、\nいったい何があるんだろう）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "（……なんだか、\n眠くなってきちゃった……）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 5 */ seq(fadeOut()),
+  /* 6 */ seq(bg("bg_chp003_001_01.png")),
+  /* 7 */ seq(fadeIn(), bgm("bgm_ch_3")),
+  /* 8 */ seq(set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 9 */ seq(line({.text = "${username}、起きて！\n${username}ってば！", .afterclose = false},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 10 */ seq(line({.text = "ミルル！？ここは……どこ？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 11 */ seq(line({.text = "扉の向こうの世界、\n『試練の国』だよ！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
+  /* 12 */ seq(line({.text = "試練の国……？\nわたし、部屋にいたはずなのに", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 13 */ seq(line({.text = "扉を開けた人は、ここに\n呼ばれるんだって", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 14 */ seq(line({.text = "呼ばれて、何をするの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 15 */ seq(line({.text = "この国の試練を、\nコーデで乗りこえるの", .afterclose = false},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 16 */ seq(line({.text = "ぜんぶ乗りこえたら、\n元の世界に帰れるよ！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
+  /* 17 */ seq(line({.text = "コーデバトルなら、\nわたしにもできるかも", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 18 */ seq(line({.text = "――パッパカパーン！"}, {.id = 99}), bgm("bgm_parade")),
+  /* 19 */ seq(line({.text = "わっ！？な、なにこの音！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 20 */ seq(line({.text = "パレード……？\nだれかがこっちに来る！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 21 */ seq(line({.text = "――カツ、カツ、カツ……"}, {.id = 99})),
+  /* 22 */ seq(unset({.id = 5, .pos = 2})),
+  /* 23 */ seq(set({.id = 2, .pos = 2, .emotion = 18, .type = 5}, kFadeIn)),
+  /* 24 */ seq(line({.text = "ふふっ、迷いこんだ子がいるわね", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 18, .type = 5})),
+  /* 25 */ seq(line({.text = "レナちゃん！？\nどうしてここに……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 26 */ seq(line({.text = "（……ちがう。レナちゃんは\nあんな冷たい目をしない）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 27 */ seq(line({.text = "レナ？知らない名前ね", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
+  /* 28 */ seq(line({.text = cat<"わたしは", kStage1RivalName, "。\n最初の試練をつかさどる者よ">, .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
+  /* 29 */ seq(line({.text = "最初の試練……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 30 */ seq(line({.text = "この国に来た者は、まず\nわたしの審査を受けるの", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
+  /* 31 */ seq(line({.text = "もし、受けなかったら？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 32 */ seq(line({.text = "そのときは、帰り道の扉も\n二度と開かないでしょうね", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 5, .type = 5})),
+  /* 33 */ seq(line({.text = "そ、そんな……！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 10})),
+  /* 34 */ seq(line({.text = "（……やるしかない！）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 35 */ seq(line({.text = "ふふっ、いい顔になったわね", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 18, .type = 5})),
+  /* 36 */ seq(line({.text = "衣装部屋は好きに使いなさい", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
+  /* 37 */ seq(line({.text = "わかりました。\n受けて立ちます！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 38 */ seq(line({.text = "では、お題を告げるわ", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
+  /* 39 */ seq(line({.text = kStage1Theme, .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
+  /* 40 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_1, kScene)

@@ -1,0 +1,43 @@
+// 3-2, after the battle: the blue knight yields the street, tells of the parade's leader
+// waiting ahead, and owns himself the avatar's admirer.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_002_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage2Title),
+              bgm("bgm_parade")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 6}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……ボクの負けだ", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 12, .balloon = 7,
+                    .type = 6})),
+  /* 4 */ seq(line({.text = "キミのコーデには、\n少しの迷いもなかった", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 1, .type = 6})),
+  /* 5 */ seq(line({.text = "約束どおり、この通りを\n通してあげよう", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
+  /* 6 */ seq(line({.text = "パレードの先頭で、\n団長がキミを待っている", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
+  /* 7 */ seq(line({.text = "団長……？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(line({.text = "（まだ試練が続くんだ……）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 9 */ seq(line({.text = "心配はいらないさ", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
+  /* 10 */ seq(line({.text = "キミならきっと、\n団長にも認められる", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
+  /* 11 */ seq(line({.text = "それに、ボクはもう\nキミのファンだからね", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .balloon = 5,
+                     .type = 6})),
+  /* 12 */ seq(line({.text = "ファ、ファン！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 13 */ seq(line({.text = "ふふ。また会おう、旅の人", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
+  /* 14 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_2b, kScene)

@@ -1,0 +1,87 @@
+// 3-3, before the battle: the parade reaches the street, and its loud leader stops the
+// avatar in its path; Miruru peeks in between, and the leader names the theme for the
+// march.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_002_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage3Title),
+              bgm("bgm_parade")),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "騎士さんは、団長が\n待ってるって言ってたけど……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "団長って、パレードで\nいちばんえらい人かな？", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 6})),
+  /* 5 */ seq(line({.text = "どんな人なんだろう……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "――ドンドン、パフパフー！"}, {.id = 99})),
+  /* 7 */ seq(line({.text = "わっ、パレードが来た！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(line({.text = "先頭にいる人、\nきっとあの人が団長だよ！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
+  /* 9 */ seq(unset({.id = 5, .pos = 2})),
+  /* 10 */ seq(set({.id = 21, .pos = 2}, kFadeIn)),
+  /* 11 */ seq(line({.text = "止まれーっ！\n行進の前を横切るのはだれだ！", .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 5})),
+  /* 12 */ seq(line({.text = "ご、ごめんなさい！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 13 */ seq(unset({.id = 21, .pos = 2})),
+  /* 14 */ seq(set({.id = 5, .pos = 2})),
+  /* 15 */ seq(line({.text = "あわわ……\n怒らせちゃったかも", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 6})),
+  /* 16 */ seq(unset({.id = 5, .pos = 2})),
+  /* 17 */ seq(set({.id = 21, .pos = 2})),
+  /* 18 */ seq(line({.text = "む？おまえ、見かけない顔だな", .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 19 */ seq(line({.text = "さては、騎士どのが\n話していた旅人か！", .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 11})),
+  /* 20 */ seq(line({.text = "はい。試練を受けに来ました", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 21 */ seq(line({.text = "（声の大きい人だなぁ……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 22 */ seq(line({.text = "よろしい！このパレードは、\n試練の国の名物だ", .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 23 */ seq(line({.text = "国じゅうをめぐって、\nみんなを笑顔にする", .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 24 */ seq(line({.text = "だが、行進に加われるのは\n輝く者だけ！", .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 25 */ seq(line({.text = "わたしも、行進に……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 26 */ seq(unset({.id = 21, .pos = 2})),
+  /* 27 */ seq(set({.id = 5, .pos = 2})),
+  /* 28 */ seq(line({.text = "${username}、気をつけて。\nあの人、本気みたい", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 29 */ seq(unset({.id = 5, .pos = 2})),
+  /* 30 */ seq(set({.id = 21, .pos = 2})),
+  /* 31 */ seq(line({.text = "さあ、覚悟はできたか！", .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 32 */ seq(line({.text = "はい！いつでもどうぞ！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
+  /* 33 */ seq(line({.text = "はっはっは！\nいい返事だ！", .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 11})),
+  /* 34 */ seq(line({.text = cat<"わたしは", kStage3RivalName, "！\n行進の先頭に立つ者だ">, .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 35 */ seq(line({.text = "この旗のもとで、\nおまえの輝きを見せてみろ", .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 3})),
+  /* 36 */ seq(line({.text = "（すごい迫力……！）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 37 */ seq(line({.text = "衣装は、行進の心臓だ", .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 38 */ seq(line({.text = "見る者の胸が躍らなければ\n意味がない！", .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 39 */ seq(line({.text = "（みんなが笑顔になる服……\nそれなら、わたしにも）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 40 */ seq(line({.text = "では、お題を発表する！", .afterclose = false},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
+  /* 41 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "で行進しましょう！">, .afterclose = true},
+                    {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 5})),
+  /* 42 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_3, kScene)

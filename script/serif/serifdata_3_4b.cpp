@@ -1,0 +1,44 @@
+// 3-4, after the battle: the green examiner passes the avatar; Miruru steps in to cheer
+// it as itself again, and the examiner warns of harder trials ahead.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+using coord::STORY_COMMANDID;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage4Title),
+              bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 6}, kFadeIn)),
+  /* 3 */ seq(line({.text = "ふふ、合格よ。\nいい顔をしているわ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
+  /* 4 */ seq(line({.text = "ありがとうございます", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "なんだか、肩の力が\n抜けた気がします", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  // The examiner and Miruru trade places while the balloons stay as they are.
+  /* 6 */ seq(cmd(STORY_COMMANDID::CHARACTER_UNSET,
+                  {.data = Data{.afterclose = true}, .character = Chara{.id = 1, .pos = 2, .type = 6}})),
+  /* 7 */ seq(cmd(STORY_COMMANDID::CHARACTER_SET,
+                  {.data = Data{.afterclose = false}, .character = Chara{.id = 5, .pos = 2}})),
+  /* 8 */ seq(line({.text = "${username}、かっこよかった！\nいつもの${username}だったよ！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4, .balloon = 2})),
+  /* 9 */ seq(line({.text = "えへへ……ありがとう", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 10 */ seq(unset({.id = 5, .pos = 2})),
+  /* 11 */ seq(cmd(STORY_COMMANDID::CHARACTER_SET,
+                   {.data = Data{.afterclose = false}, .character = Chara{.id = 1, .pos = 2, .type = 6}})),
+  /* 12 */ seq(line({.text = "その気持ちを、忘れないで", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
+  /* 13 */ seq(line({.text = "この先の試練は、\nもっと手ごわいわよ", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
+  /* 14 */ seq(line({.text = "はい。いってきます！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 15 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_4b, kScene)

@@ -1,0 +1,37 @@
+// 3-5, after the battle: the curtain falls to cheers; the president lets the traveller
+// go on its way, and the assistant director keeps its costume for the next show.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage5Title),
+              bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 22, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "ブラボー！すばらしい舞台だった", .afterclose = false},
+                   {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
+  /* 4 */ seq(line({.text = "きみは今日から、\nこの劇場の主役だよ", .afterclose = true},
+                   {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
+  /* 5 */ seq(line({.text = "そんな、主役だなんて……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 6 */ seq(line({.text = "（でも、舞台の上……\nちょっとだけ楽しかった）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(line({.text = "でも、わたしはまだ\n旅の途中なんです", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 8 */ seq(line({.text = "わかっているさ。\n旅人を引きとめはしないよ", .afterclose = false},
+                   {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
+  /* 9 */ seq(line({.text = "次の舞台でも、\nきみらしく輝いておいで", .afterclose = true},
+                   {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
+  /* 10 */ seq(unset({.id = -999, .pos = 1})),
+  /* 11 */ seq(set({.id = 23, .pos = 1})),
+  /* 12 */ seq(line({.text = "部長！あの旅人さんの衣装、\n次の公演でも使いましょう！", .afterclose = true},
+                    {.id = 23, .pos = 1, .namepos = 1, .name = kStage5AssistantName})),
+  /* 13 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_5b, kScene)

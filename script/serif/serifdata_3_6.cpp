@@ -1,0 +1,93 @@
+// 3-6, before the battle: in a hall of mirrors Miruru vanishes, and a girl steps out of
+// the glass; she shows the avatar its own fear, and the avatar answers with a challenge.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_003_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage6Title),
+              bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "ここは……鏡の部屋？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 4 */ seq(line({.text = "どこを見ても鏡ばっかり！\n迷子になりそう", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 5 */ seq(line({.text = "うん。はぐれないように\n気をつけて進もう", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 6 */ seq(line({.text = "……あれ？ミルル？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(unset({.id = 5, .pos = 2})),
+  /* 8 */ seq(set({.id = 25, .pos = 2, .type = 1}, kFadeIn)),
+  /* 9 */ seq(line({.text = "ミルルなら、鏡の向こうよ", .afterclose = true},
+                   {.id = 25, .pos = 2, .namepos = 2, .name = kUnknownName, .type = 1})),
+  /* 10 */ seq(line({.text = "だれ！？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 11 */ seq(line({.text = "（鏡の中から、\n女の子が出てきた……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 12 */ seq(line({.text = cat<"わたしは", kStage6RivalName, "。\nこの部屋のあるじ">, .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 13 */ seq(line({.text = "あなたのことは、\nずっと鏡ごしに見ていたわ", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 14 */ seq(line({.text = "ミルルを返して！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 10})),
+  /* 15 */ seq(line({.text = "返すわ。\nあなたがわたしに勝てたらね", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .balloon = 9, .type = 1})),
+  /* 16 */ seq(line({.text = "また、試練……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 17 */ seq(line({.text = "（この子、だれかに\n似ている気がする）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 18 */ seq(line({.text = "（でも、思い出せない……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  // She cuts in before the question is finished.
+  /* 19 */ seq(line({.text = "あなたは、いったい――", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 20 */ seq(line({.text = "ふふ、知りたい？", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .balloon = 1, .type = 1})),
+  /* 21 */ seq(line({.text = "……うん", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 22 */ seq(line({.text = "鏡はね、うつしたものの\n本当の姿を見せるの", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 23 */ seq(line({.text = "あなたが隠している\n気持ちもね", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 24 */ seq(line({.text = "見せてあげる", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 25 */ seq(line({.text = "隠している気持ち……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 26 */ seq(line({.text = "ここまで、ずっと\n勝ち続けてきたあなた", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 27 */ seq(line({.text = "でも本当は、こわいんでしょう？", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  // The glass shows the avatar's fear on her.
+  /* 28 */ seq(set({.id = 25, .pos = 2, .type = 2})),
+  /* 29 */ seq(line({.text = "負けたら、帰れなくなる。\nそう思っているのよね", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 2})),
+  /* 30 */ seq(line({.text = "それは……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 31 */ seq(line({.text = "ほら、鏡の中のわたしも\nこんなに不安な顔", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 2})),
+  /* 32 */ seq(line({.text = "これが、あなたの心", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 2})),
+  /* 33 */ seq(line({.text = "ちがう……！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 34 */ seq(line({.text = "こわいけど、\nそれだけじゃないもん！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 10})),
+  /* 35 */ seq(set({.id = 25, .pos = 2, .type = 1})),
+  /* 36 */ seq(line({.text = "……へえ", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .balloon = 7, .type = 1})),
+  /* 37 */ seq(line({.text = "（ミルルも、学園のみんなも\nわたしを待ってる）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 38 */ seq(line({.text = "わたしは、前に進みたい。\nだから勝負して！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 39 */ seq(line({.text = "いいわ。その言葉が\n本物か、うつしてあげる", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 40 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で\n映し合いましょう。">, .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
+  /* 41 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_6, kScene)

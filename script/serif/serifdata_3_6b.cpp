@@ -1,0 +1,50 @@
+// 3-6, after the battle: the mirror finds no doubt left in the avatar; the girl gives
+// Miruru back and leaves the riddle of the look-alikes for the end of the journey.
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_003_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage6Title),
+              bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 25, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……うつらなかったわ", .afterclose = false},
+                   {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .balloon = 5})),
+  /* 4 */ seq(line({.text = "あなたの心に、\nもう迷いはなかった", .afterclose = true},
+                   {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 5 */ seq(line({.text = "えへへ……\nちょっと、こわかったけどね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 6 */ seq(line({.text = "約束どおり、\nミルルは返してあげる", .afterclose = true},
+                   {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 7 */ seq(line({.text = "よかった……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  // Her answer comes before the avatar's thought has closed.
+  /* 8 */ seq(line({.text = "（それにしても、この子は\nいったい何者なんだろう）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 9 */ seq(line({.text = "わたしはね、\nこの国のすべての鏡", .afterclose = false},
+                   {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 10 */ seq(line({.text = "訪れた人の心を、\nうつしてきただけ", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 11 */ seq(line({.text = "じゃあ、あの審査員さんや\n騎士さんも……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 12 */ seq(line({.text = "ふふ、それは\nあなたが確かめて", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 13 */ seq(line({.text = "答えは、旅の終わりに\nきっと見つかるわ", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 14 */ seq(line({.text = "旅の終わり……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 15 */ seq(line({.text = "うん、確かめてみせる！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 16 */ seq(line({.text = "いってらっしゃい", .afterclose = false},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
+  /* 17 */ seq(line({.text = "また、鏡の前で会いましょう", .afterclose = true},
+                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .balloon = 9})),
+  /* 18 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_6b, kScene)
