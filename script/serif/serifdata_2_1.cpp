@@ -1,0 +1,68 @@
+// 2-1, before the battle: Miruru has heard of the academy's seven mysteries; while she
+// looks around, the secret tea party's hostess finds the avatar and will not admit who
+// she is.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara miruru(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = balloon};
+}
+// The hostess speaks from the right without naming her place.
+constexpr Chara hostess(std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 3, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 2};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage1Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "${username}、ひみつの扉を探しにいこう！", .afterclose = true}, miruru(1))),
+  /* 4 */ seq(line({.text = "学園長が言ってた扉だよね。\nでも、どこから探せば……", .afterclose = true},
+                   avatar(2, 6))),
+  /* 5 */ seq(line({.text = "ふふん、うわさを聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
+                   miruru(4))),
+  /* 6 */ seq(line({.text = "そのひとつが『秘密のお茶会』。\n放課後、どこかで開かれるんだって",
+                    .afterclose = true},
+                   miruru(1))),
+  /* 7 */ seq(line({.text = "七不思議に、扉のかけらが\n隠されてるのかな？", .afterclose = true},
+                   {.id = -999, .emotion = 3})),
+  /* 8 */ seq(line({.text = "きっとそうだよ！\nわたし、ちょっと様子を見てくるね", .afterclose = false}, miruru(1))),
+  /* 9 */ seq(line({.text = "ここで待っててね！すぐ戻るから！", .afterclose = true}, miruru(4, 5))),
+  /* 10 */ seq(delay(1)),
+  /* 11 */ seq(unset({.id = 5})),
+  /* 12 */ seq(line({.text = "……あら、お客さまかしら？"}, {.id = 99, .name = kUnknownName})),
+  /* 13 */ seq(narration({.text = "――カチャ……コトン"})),
+  /* 14 */ seq(line({.text = "だ、だれ！？", .afterclose = true}, avatar(10))),
+  /* 15 */ seq(set({.id = 3, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10, .type = 2}, kFadeIn)),
+  /* 16 */ seq(line({.text = "ひ、秘密のお茶会へ\nようこそ……って、あなたは！？", .afterclose = false},
+                    hostess(kUnknownName, 10, 6))),
+  /* 17 */ seq(line({.text = "こ、こほん。ここは選ばれた者\nだけが招かれる場所なのよ", .afterclose = false},
+                    hostess(kUnknownName, 9))),
+  /* 18 */ seq(line({.text = "その声……もしかして、ミオちゃん？", .afterclose = false}, avatar(6, 3))),
+  /* 19 */ seq(line({.text = "（雰囲気はちがうけど……似てる）", .afterclose = true}, avatar(6))),
+  /* 20 */ seq(line({.text = cat<"ち、ちがうわ！わたしは\n", kStage1RoleName, "。お茶会の主よ">, .afterclose = false},
+                    hostess(kStage1RoleName, 9))),
+  /* 21 */ seq(line({.text = "ミオなんて子、知らないもの", .afterclose = true}, hostess(kStage1RoleName, 15, 12))),
+  /* 22 */ seq(line({.text = "あの、扉のかけらを探してるんです", .afterclose = true}, avatar(6, 10))),
+  /* 23 */ seq(line({.text = "このお茶会は、わたしの大切な場所なの", .afterclose = false},
+                    hostess(kStage1RoleName, 7))),
+  /* 24 */ seq(line({.text = "かけらがほしいなら、\nわたしに勝ってからにして！", .afterclose = false},
+                    hostess(kStage1RoleName, 9))),
+  /* 25 */ seq(line({.text = "手加減はしないわよ！", .afterclose = true}, hostess(kStage1RoleName, 9))),
+  /* 26 */ seq(line({.text = "わ、わかりました！受けて立ちます！", .afterclose = true}, avatar(10, 6))),
+  /* 27 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true},
+                    hostess(kStage1RoleName, 9))),
+  /* 28 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_1, kScene)

@@ -1,0 +1,50 @@
+// 2-1, after the battle: the hostess keeps her word and her disguise; Miruru steps in to
+// tell her it fools nobody, and she runs off, leaving the first piece behind.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr Chara miruru(int pos, int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 5, .pos = pos, .namepos = pos, .name = kName5, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara hostess(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 3, .pos = 2, .namepos = 2, .name = kStage1RoleName, .emotion = emotion, .balloon = balloon, .type = 2};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage1Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "う、うそ……\nわたしが負けるなんて", .afterclose = false}, hostess(10))),
+  /* 4 */ seq(line({.text = "こ、こんなはずじゃ……！", .afterclose = false}, hostess(9, 7))),
+  /* 5 */ seq(line({.text = "……わかったわ。約束どおり\nかけらはあなたに渡す", .afterclose = false}, hostess(9))),
+  /* 6 */ seq(line({.text = "でも、このお茶会のことは\nだれにも言わないで", .afterclose = true}, hostess(5))),
+  /* 7 */ seq(line({.text = "どうして、変装なんてしてたの？", .afterclose = true},
+                   {.id = -999, .pos = 1, .emotion = 3, .balloon = 10})),
+  /* 8 */ seq(line({.text = "へ、変装なんてしてないわ！", .afterclose = false}, hostess(10, 9))),
+  /* 9 */ seq(unset({.id = -999})),
+  /* 10 */ seq(set({.id = 5, .pos = 1}, kFadeIn)),
+  /* 11 */ seq(line({.text = "あのー……バレバレだと思うな", .afterclose = true}, miruru(1, 13, 2))),
+  /* 12 */ seq(delay(1)),
+  /* 13 */ seq(unset({.id = 5})),
+  /* 14 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 15 */ seq(line({.text = "き、今日はもうおしまい！\nお茶会は解散よ！", .afterclose = true}, hostess(10, 10))),
+  /* 16 */ seq(unset({.id = 3, .type = 2})),
+  /* 17 */ seq(narration({.text = "――パタパタパタ……"})),
+  /* 18 */ seq(set({.id = 5, .pos = 2, .emotion = 1}, kFadeIn)),
+  /* 19 */ seq(line({.text = cat<"行っちゃったね、", kStage1RoleName>, .afterclose = true}, miruru(2, 1))),
+  /* 20 */ seq(line({.text = "うん。でも、かけらはもらえたよ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 21 */ seq(line({.text = "${username}、やったね！\nひとつめのかけら、ゲットだよ", .afterclose = false},
+                    miruru(2, 1))),
+  /* 22 */ seq(line({.text = "この調子で、七不思議を全部調べよう！", .afterclose = true}, miruru(2, 1))),
+  /* 23 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_1b, kScene)

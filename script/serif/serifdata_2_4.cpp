@@ -1,0 +1,82 @@
+// 2-4, before the battle: the drama club's dress vanishes at night. The avatar and Miruru
+// come back after dark and corner the shadow carrying it: the costume maker, mending in
+// secret the dress she tore.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara miruru(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara maker(std::string_view name, std::optional<int> balloon = std::nullopt) {
+  return {.id = 17, .pos = 2, .namepos = 2, .name = name, .balloon = balloon};
+}
+// Sounds of the night building.
+constexpr Chara kNight{.id = 99};
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png", kFillerType), mainTitle(kTitle), title(kStage4Title), bgm("bgm_ch_2"),
+              fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "四つめの七不思議は『消えたドレス』！", .afterclose = true}, miruru(4))),
+  /* 4 */ seq(line({.text = "演劇部のドレスが、夜になると\n消えちゃうんだっけ？", .afterclose = true},
+                   avatar(1, 3))),
+  /* 5 */ seq(line({.text = "そうなの……ちょっとこわいけど\n夜の学園に忍びこんじゃおう！", .afterclose = true},
+                   miruru(13, 2))),
+  /* 6 */ seq(line({.text = "ええっ……でも、それしかないか", .afterclose = true}, avatar(3))),
+  /* 7 */ seq(line({.text = "じゃあ、夜にまたここで待ち合わせね！", .afterclose = true}, miruru(1))),
+  /* 8 */ seq(unset({.id = -999}), unset({.id = 5})),
+  /* 9 */ seq(fadeOut()),
+  /* 10 */ seq(fadeIn()),
+  /* 11 */ seq(line({.text = "――ボーン……ボーン……", .afterclose = true}, kNight)),
+  /* 12 */ seq(set({.id = -999, .pos = 1}), set({.id = 17, .pos = 2}, kFadeIn)),
+  /* 13 */ seq(line({.text = "だれ！？\nこんな時間に、何の用？", .afterclose = true}, maker(kUnknownName, 5))),
+  /* 14 */ seq(line({.text = "ひゃっ！？ひ、人がいた……！", .afterclose = true}, avatar(10, 6))),
+  /* 15 */ seq(unset({.id = 17})),
+  /* 16 */ seq(set({.id = 5, .pos = 2, .name = kName5})),
+  /* 17 */ seq(line({.text = "今の人、ドレス持ってた！挟みうちだよ！", .afterclose = true}, miruru(13, 5))),
+  /* 18 */ seq(unset({.id = 5, .name = kName5})),
+  /* 19 */ seq(set({.id = 17, .pos = 2, .name = kUnknownName})),
+  /* 20 */ seq(line({.text = "もう……しつこいわね！\n向こうにも人がいるなんて", .afterclose = true},
+                    maker(kUnknownName, 11))),
+  /* 21 */ seq(line({.text = "――ギィィ……", .afterclose = true}, kNight)),
+  /* 22 */ seq(line({.text = "そのドレス、演劇部の\n消えたドレスですよね？", .afterclose = true}, avatar(2))),
+  /* 23 */ seq(line({.text = "……だったら、どうだっていうの", .afterclose = true}, maker(kUnknownName, 6))),
+  /* 24 */ seq(line({.text = "演劇部のみんな、探してるんですよ！", .afterclose = true}, avatar(10))),
+  /* 25 */ seq(line({.text = "――コツ、コツ、コツ……", .afterclose = true}, kNight)),
+  /* 26 */ seq(line({.text = "（だれか来る……！）", .afterclose = true}, avatar(10, 6))),
+  /* 27 */ seq(narration({.text = "足音は、廊下の向こうへ遠ざかっていった"})),
+  /* 28 */ seq(line({.text = "……行っちゃったみたい", .afterclose = true}, avatar(10))),
+  /* 29 */ seq(line({.text = "……はぁ。あなたのせいで\n見つかるところだったわ", .afterclose = true},
+                    maker(kUnknownName, 8))),
+  /* 30 */ seq(line({.text = "ご、ごめんなさい……\nでも、どうしてドレスを？", .afterclose = true}, avatar(6, 1))),
+  /* 31 */ seq(line({.text = "このドレス、本番前に\n破れてしまったのよ", .afterclose = false},
+                    maker(kUnknownName, 11))),
+  /* 32 */ seq(line({.text = "だから、こっそり直していたの", .afterclose = true}, maker(kUnknownName))),
+  /* 33 */ seq(line({.text = "（盗んだんじゃ、なかったんだ）", .afterclose = false}, avatar(1))),
+  /* 34 */ seq(line({.text = "それなら、演劇部のみんなに\n言えばいいのに……", .afterclose = true}, avatar(1))),
+  /* 35 */ seq(line({.text = "言えるわけないでしょう！", .afterclose = true}, maker(kUnknownName, 7))),
+  /* 36 */ seq(line({.text = cat<"わたしは衣装係の", kName17, "。\n破ったのは、わたしなの">, .afterclose = false},
+                    maker(kName17))),
+  /* 37 */ seq(line({.text = "そうだったんですね……", .afterclose = true}, avatar(3))),
+  /* 38 */ seq(line({.text = "本番は明日。それまでに\n絶対に直してみせるわ", .afterclose = false}, maker(kName17, 5))),
+  /* 39 */ seq(line({.text = "だから、このことは\nだれにも言わないで", .afterclose = true}, maker(kName17))),
+  /* 40 */ seq(line({.text = "約束します。それと、扉のかけらを……", .afterclose = true}, avatar(3, 10))),
+  /* 41 */ seq(line({.text = "ドレスの飾りにある、この石？\nいいわ、ほしいならバトルよ", .afterclose = false},
+                    maker(kName17, 9))),
+  /* 42 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負！">, .afterclose = true},
+                    maker(kName17))),
+  /* 43 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_4, kScene)

@@ -1,0 +1,57 @@
+// 2-4, after the battle: the costume maker resolves to tell her club, with a sleepy Miruru
+// standing in for a moment; the next day's play is a success and she is moved to tears.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+using coord::STORY_COMMANDID;
+
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara maker(std::optional<int> balloon = std::nullopt) {
+  return {.id = 17, .pos = 2, .namepos = 2, .name = kName17, .balloon = balloon};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage4Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 17, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けたわ。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, maker(5))),
+  /* 4 */ seq(line({.text = "約束どおり、この石はあげる。\nドレスの飾りは、別のにするわ", .afterclose = true},
+                   maker())),
+  /* 5 */ seq(line({.text = "ありがとうございます！", .afterclose = true}, avatar(2, 2))),
+  /* 6 */ seq(unset({.id = -999})),
+  /* 7 */ seq(set({.id = 5, .pos = 1}, kFadeIn)),
+  /* 8 */ seq(line({.text = "ふわぁ……${username}、\nもう真夜中だよぉ……", .afterclose = true},
+                   {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 5, .balloon = 5})),
+  /* 9 */ seq(line({.text = "ふふ……あなたたち、\nいいコンビね", .afterclose = false}, maker())),
+  /* 10 */ seq(line({.text = "わたしも、演劇部のみんなに\n正直に話してみるわ", .afterclose = true}, maker())),
+  /* 11 */ seq(unset({.id = 5})),
+  /* 12 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, avatar(10, 10))),
+  /* 14 */ seq(line({.text = "ええ。衣装係が、ひとりで\n抱えこむことじゃなかった", .afterclose = false}, maker(11))),
+  /* 15 */ seq(line({.text = "あなたに止められなかったら、\nきっと気づかなかったわ", .afterclose = false}, maker())),
+  /* 16 */ seq(line({.text = "……ありがとう。明日の舞台、見に来てね", .afterclose = true}, maker(8))),
+  /* 17 */ seq(line({.text = cat<"はい！", kName5, "と一緒に\n見に行きます！">, .afterclose = true},
+                    avatar(3, 3))),
+  /* 18 */ seq(unset({.id = 17}), unset({.id = -999})),
+  /* 19 */ seq(cmd(STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = 3, .time = 1}})),
+  /* 20 */ seq(fadeIn()),
+  /* 21 */ seq(set({.id = -999, .pos = 1}), set({.id = 17, .pos = 2})),
+  /* 22 */ seq(line({.text = "（翌日の舞台は、拍手が鳴りやまなかった！）", .afterclose = false}, avatar(3))),
+  /* 23 */ seq(line({.text = "マリ先輩、ドレスすごくきれいでした！", .afterclose = true}, avatar(2, 5))),
+  /* 24 */ seq(line({.text = "……あれ？マリ先輩、泣いてます？", .afterclose = true}, avatar(2))),
+  /* 25 */ seq(unset({.id = 17})),
+  /* 26 */ seq(set({.id = 5, .pos = 2})),
+  /* 27 */ seq(line({.text = "うれし泣きってやつだね、えへへ", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 13, .balloon = 5})),
+  /* 28 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_4b, kScene)

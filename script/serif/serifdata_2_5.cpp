@@ -1,0 +1,64 @@
+// 2-5, before the battle: the student council's shadow waits in the council room. Her
+// voice and her smile give her away, but she will admit nothing and sets the theme.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara shadow(std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 3};
+}
+constexpr Chara shadow(int emotion, std::optional<int> balloon = std::nullopt) {
+  return shadow(kStage5RoleName, emotion, balloon);
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage5Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "五つめの七不思議は\n『生徒会の影』だったよね", .afterclose = true}, avatar(3))),
+  /* 4 */ seq(line({.text = "生徒会に、だれも知らない役員がいるって", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 5 */ seq(line({.text = "（ひかり先輩なら、何か知ってるかな）", .afterclose = true}, avatar(3, 3))),
+  /* 6 */ seq(bg("bg_chp002_001_02.png", kFadeIn)),
+  /* 7 */ seq(unset({.id = 5}), set({.id = 2, .pos = 2, .namepos = 2, .type = 3}, kFadeIn)),
+  /* 8 */ seq(line({.text = "……生徒会室へようこそ", .afterclose = true}, shadow(kUnknownName, 1))),
+  /* 9 */ seq(line({.text = "わっ！？　だ、だれですか？", .afterclose = true}, avatar(10, 6))),
+  /* 10 */ seq(line({.text = cat<"わたしは", kStage5RoleName, "。\n生徒会を陰から支える者よ">, .afterclose = true},
+                    shadow(4, 3))),
+  /* 11 */ seq(line({.text = "（あの声、どこかで聞いたような……）", .afterclose = false}, avatar(10, 8))),
+  /* 12 */ seq(line({.text = "副会長さんが、もうひとり……？", .afterclose = true}, avatar(3))),
+  /* 13 */ seq(line({.text = "生徒会の秘密を守るのが、わたしの役目", .afterclose = true}, shadow(1, 5))),
+  /* 14 */ seq(line({.text = "（この元気そうな声……まさか）", .afterclose = true}, avatar(3))),
+  /* 15 */ seq(line({.text = "あなたが七不思議を\n調べまわっているそうね", .afterclose = true}, shadow(1))),
+  /* 16 */ seq(line({.text = "はい。扉のかけらを探していて……\u3000", .afterclose = true}, avatar(3))),
+  /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true}, shadow(1))),
+  /* 18 */ seq(line({.text = "あの……もしかして、レナちゃん？", .afterclose = false}, avatar(3, 3))),
+  /* 19 */ seq(line({.text = "（髪型も服もちがうけど、似てる……）", .afterclose = false}, avatar(3))),
+  /* 20 */ seq(line({.text = "声も、レナちゃんそっくりなんだけど", .afterclose = true}, avatar(3))),
+  /* 21 */ seq(line({.text = "……人ちがいね。\nそんな元気な子は知らないわ", .afterclose = false}, shadow(1))),
+  /* 22 */ seq(line({.text = "それより、かけらがほしいなら\nわたしを納得させてみせて", .afterclose = true},
+                    shadow(4))),
+  /* 23 */ seq(line({.text = "い、今ちょっと笑いましたよね？", .afterclose = false}, avatar(10, 6))),
+  /* 24 */ seq(line({.text = "やっぱりレナちゃんじゃ……", .afterclose = false}, avatar(6))),
+  /* 25 */ seq(line({.text = "あっ、でも人ちがいなら\n失礼ですよね……", .afterclose = true}, avatar(6))),
+  /* 26 */ seq(line({.text = "……こほん。聞かなかったことにするわ", .afterclose = true}, shadow(5))),
+  /* 27 */ seq(line({.text = "――キーンコーンカーンコーン", .afterclose = true}, {.id = 99})),
+  /* 28 */ seq(line({.text = "下校の時間ね。\n手短にすませましょう", .afterclose = false}, shadow(1))),
+  /* 29 */ seq(line({.text = "生徒会の一員たるもの、\n装いも凛としていなくては", .afterclose = false},
+                    shadow(1))),
+  /* 30 */ seq(line({.text = "あなたにその覚悟があるか、\n見せてもらうわ", .afterclose = false}, shadow(1))),
+  /* 31 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で来なさい。">, .afterclose = true},
+                    shadow(4))),
+  /* 32 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_5, kScene)

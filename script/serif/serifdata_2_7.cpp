@@ -1,0 +1,55 @@
+// 2-7, before the battle: the piano that plays itself at night is a pianist who cannot
+// play before others by day; the piece lies on her music stand.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara pianist(std::string_view name, std::optional<int> balloon = std::nullopt) {
+  return {.id = 18, .pos = 2, .namepos = 2, .name = name, .balloon = balloon};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage7Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "――ポロン……ポロロン……"}, {.id = 99})),
+  /* 4 */ seq(line({.text = "（ピアノの音……？　だれもいないのに）", .afterclose = true}, avatar(10, 6))),
+  /* 5 */ seq(set({.id = 18, .pos = 2}, kFadeIn)),
+  /* 6 */ seq(line({.text = "……だれ？わたしの演奏をじゃまするのは", .afterclose = true},
+                   pianist(kUnknownName, 6))),
+  /* 7 */ seq(line({.text = "（この人が、ピアノを弾いてたんだ）", .afterclose = true}, avatar(6, 7))),
+  /* 8 */ seq(line({.text = "……まあ、いいわ\n", .afterclose = false}, pianist(kUnknownName, 4))),
+  /* 9 */ seq(line({.text = "夜の音楽室に来るなんて、\nあなたも物好きね", .afterclose = true},
+                   pianist(kUnknownName))),
+  /* 10 */ seq(line({.text = "あの、七不思議を調べていて……", .afterclose = true}, avatar(3, 10))),
+  /* 11 */ seq(line({.text = cat<"わたしは", kName18, "。\n毎晩ここで弾いているの">, .afterclose = true},
+                    pianist(kName18))),
+  /* 12 */ seq(line({.text = "じゃあ、ひとりでに鳴るピアノって……", .afterclose = true}, avatar(6))),
+  /* 13 */ seq(line({.text = "ええ、わたしのことでしょうね", .afterclose = true}, pianist(kName18))),
+  /* 14 */ seq(line({.text = "どうして、夜にだけ弾くんですか？", .afterclose = true}, avatar(3))),
+  /* 15 */ seq(line({.text = "昼間は、人前だと指が震えるの", .afterclose = false}, pianist(kName18))),
+  /* 16 */ seq(line({.text = "でも、夜の音楽室なら\nだれの目も気にならないから", .afterclose = true},
+                    pianist(kName18))),
+  /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, avatar(6))),
+  /* 18 */ seq(line({.text = "（七不思議の正体は、みんな\nだれかの秘密なんだ）", .afterclose = false},
+                    avatar(3, 8))),
+  /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, avatar(3))),
+  /* 20 */ seq(line({.text = "かけら……譜面台にあった、この石？", .afterclose = false}, pianist(kName18))),
+  /* 21 */ seq(line({.text = "いいわ。でも、ただでは\n渡せないの", .afterclose = false}, pianist(kName18))),
+  /* 22 */ seq(line({.text = "わたしの音に合う装いで、挑んでみて", .afterclose = false}, pianist(kName18))),
+  /* 23 */ seq(line({.text = cat<tagged<kStage7Colour, kStage7Phrase>, "を\nいっしょに奏でましょう。">,
+                     .afterclose = true},
+                    pianist(kName18))),
+  /* 24 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_7, kScene)

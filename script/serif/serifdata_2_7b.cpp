@@ -1,0 +1,34 @@
+// 2-7, after the battle: the pianist will try playing by day, hands over the piece, and
+// tells of a masked figure she saw heading for the courtyard.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr Chara avatar(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion}; }
+constexpr Chara kPianist{.id = 18, .pos = 2, .namepos = 2, .name = kName18};
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage7Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 18, .pos = 2})),
+  /* 3 */ seq(line({.text = "まるで演奏みたいなコーデでした", .afterclose = true}, avatar(3))),
+  /* 4 */ seq(line({.text = "……ありがとう。\nあなたのコーデ、音が聞こえたわ", .afterclose = false}, kPianist)),
+  /* 5 */ seq(line({.text = "ねえ。わたし、昼間の音楽室でも\n弾いてみようと思うの", .afterclose = false}, kPianist)),
+  /* 6 */ seq(line({.text = "震えても、きっとだいじょうぶ。\nあなたのバトルを見てそう思えた", .afterclose = false},
+                   kPianist)),
+  /* 7 */ seq(line({.text = "これ、約束のかけらよ", .afterclose = true}, kPianist)),
+  /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, avatar(3))),
+  /* 9 */ seq(line({.text = "それと……ひとつ、気になることが\nあるの", .afterclose = false}, kPianist)),
+  /* 10 */ seq(line({.text = "夜の学園で、仮面の人影を見たのよ", .afterclose = false}, kPianist)),
+  /* 11 */ seq(line({.text = "中庭のほうへ消えていったわ", .afterclose = true}, kPianist)),
+  /* 12 */ seq(line({.text = "仮面の人……ひかり先輩？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 13 */ seq(line({.text = "中庭……行ってみます！", .afterclose = true}, avatar(1))),
+  /* 14 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_7b, kScene)
