@@ -1,0 +1,63 @@
+// 3-10, before the battle: out of the door, the avatar stands at the academy gate at
+// dusk, where its sister finds it remembering the entrance day. The next morning Mio
+// meets it at the gate, senses how it has grown and challenges it.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara sister(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara mio(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = emotion, .balloon = balloon, .type = 3};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_03.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage10Title),
+              set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2}, kFadeIn), bgm("bgm_start")),
+  /* 2 */ seq(line(says("あら……？こんな時間に\nどうしたの？"), sister(10, 3))),
+  /* 3 */ seq(line(goesOn("お姉ちゃん……！"), me(1))),
+  /* 4 */ seq(line(says("（扉を抜けたら、\n学園の門の前だった……）"), me(1))),
+  /* 5 */ seq(line(says("ぼんやりしちゃって。さては\n何か悩みごとね？"), sister(1))),
+  /* 6 */ seq(line(says("ううん……ちょっと、\n入学式の日を思い出してたの"), me(1))),
+  /* 7 */ seq(line(says("ふふ、この門の前で\nはしゃいでたわよね"), sister(1, 3))),
+  /* 8 */ seq(line(goesOn("（ここが、わたしの\nはじまりの場所なんだ）"), me(3))),
+  /* 9 */ seq(line(says("お姉ちゃん、ありがとう。\nなんだか元気が出た"), me(3))),
+  /* 10 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 6, .pos = 2})),
+  /* 11 */ seq(fadeOut()),
+  // The next morning, at the same gate.
+  /* 12 */ seq(bg("bg_regular_001_01.png")),
+  /* 13 */ seq(fadeIn()),
+  /* 14 */ seq(set({.id = -999, .pos = 1})),
+  /* 15 */ seq(set({.id = 3, .pos = 2, .type = 3})),
+  /* 16 */ seq(line(says("おはよう！\n今日は早いんだね"), mio(4))),
+  /* 17 */ seq(line(says("ミオちゃん！おはよう！"), me(1, 10))),
+  /* 18 */ seq(line(goesOn("${username}、最近ずっと\nどこかに行ってたでしょ？"), mio(1))),
+  /* 19 */ seq(line(says("図書室にも来ないから、\n心配してたんだよ"), mio(1))),
+  /* 20 */ seq(line(goesOn("ごめんね。\nちょっと遠くまで……"), me(3))),
+  /* 21 */ seq(line(says("でも、もう大丈夫。\nちゃんと帰ってきたから"), me(3))),
+  /* 22 */ seq(line(says("……なんだか、\n少し大人っぽくなった？"), mio(10))),
+  /* 23 */ seq(line(goesOn("そうかな？"), me(1))),
+  /* 24 */ seq(line(goesOn("うん、絶対そう！\nだから、ちょっと悔しいな"), mio(4, 11))),
+  /* 25 */ seq(line(says("悔しい……？"), me(2))),
+  /* 26 */ seq(line(says("わたしも、負けて\nいられないってこと！"), mio(1))),
+  /* 27 */ seq(line(says("うん、受けて立つよ！"), me(1))),
+  /* 28 */ seq(line(says(cat<"入学式の日を思い出して、\n", tagged<kStage10Colour, kStage10Phrase>, "で勝負してください。">),
+                    mio(11))),
+  /* 29 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_10, kScene)

@@ -1,0 +1,47 @@
+// 3-10, after the battle: Mio loses and vows a rematch; the sister passes by, cheering,
+// and Mio invites the avatar back to the club room: it is home again.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
+
+constexpr Chara me(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion}; }
+constexpr Chara mio(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = emotion, .balloon = balloon, .type = 3};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_01.png", kFillerType), fadeIn(), bgm("bgm_start"), mainTitle(kTitle),
+              title(kStage10Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 3})),
+  /* 3 */ seq(line(goesOn("うう……負けちゃった"), mio(6, 8))),
+  /* 4 */ seq(line(says("やっぱり${username}は\nすごいなあ"), mio(6))),
+  /* 5 */ seq(line(says("ミオちゃんのコーデも、\nすごく素敵だったよ"), me(1))),
+  /* 6 */ seq(line(goesOn("ほんと？ありがとう！"), mio(4))),
+  /* 7 */ seq(line(says("でも、次は負けないからね！"), mio(9))),
+  /* 8 */ seq(line(says("うん、また勝負しよう！"), me(4))),
+  /* 9 */ seq(unset({.id = 3, .pos = 2, .type = 3})),
+  // The sister looks in on her way past, and is gone again.
+  /* 10 */ seq(set({.id = 6, .pos = 2, .emotion = 10}, kFadeIn)),
+  /* 11 */ seq(line(says("見てたわよ！朝から\nすごいバトルだったわね"),
+                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 10, .balloon = 3})),
+  /* 12 */ seq(unset({.id = 6, .pos = 2}), set({.id = 3, .pos = 2, .type = 3})),
+  /* 13 */ seq(line(says("お姉さん、行っちゃったね。\n忙しそう"), mio(1))),
+  /* 14 */ seq(line(says("うん、朝から準備が\nあるんだって"), me(1))),
+  /* 15 */ seq(line(says("ねえ、今日の放課後\n部室に寄っていかない？"), mio(4))),
+  /* 16 */ seq(line(says("うん！みんなにも会いたいな"), me(1))),
+  /* 17 */ seq(line(says("えっ、${username}から\nそう言ってくれるなんて！"), mio(10))),
+  /* 18 */ seq(line(says("ただいま、ミオちゃん"), me(4))),
+  /* 19 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_10b, kScene)

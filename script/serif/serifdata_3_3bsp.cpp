@@ -1,0 +1,62 @@
+// Special route 3, after the battle: Rena loses and feels lighter for it; Hikari finds
+// her coat's buttons borrowed, Akira counts three defeats, and when the chime sends them
+// home Hikari admits, smiling, that the day in the lab was not bad at all.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data says(std::string_view t, std::string_view clip) { return {.text = t, .file = clip, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t, std::string_view clip) {
+  return {.text = t, .file = clip, .afterclose = false};
+}
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara hikari(int emotion) {
+  return {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = emotion, .type = 7};
+}
+constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 6};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
+  /* 3 */ seq(line(goesOn("負けちゃった……でも", "2_124"), rena(1))),
+  /* 4 */ seq(line(says("なんだか、すっきりしたよ！", "2_125"), rena(4, 2))),
+  /* 5 */ seq(line(says("クールなレナちゃんも、\nすごく素敵だった！"), me(13, 10))),
+  /* 6 */ seq(unset({.id = -999, .pos = 1})),
+  /* 7 */ seq(set({.id = 1, .pos = 1, .type = 7}, kFadeIn)),
+  /* 8 */ seq(line(says("レナ、わたしの白衣のボタン、\n勝手に使ったでしょう", "1_79"), hikari(9))),
+  /* 9 */ seq(line(says("えへへ、ばれた？\nクールに見えるかなって", "2_126"), rena(1))),
+  /* 10 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
+  /* 11 */ seq(set({.id = 4, .pos = 1, .type = 7})),
+  /* 12 */ seq(line(says("これで三人とも、\n主任に負けたわけだ", "4_100"),
+                    {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 1, .type = 7})),
+  /* 13 */ seq(unset({.id = 4, .pos = 1, .type = 7})),
+  /* 14 */ seq(line({.text = "――キーンコーンカーンコーン……"}, {.id = 99})),
+  // Tidying up after the chime.
+  /* 15 */ seq(fadeOut()),
+  /* 16 */ seq(fadeIn()),
+  /* 17 */ seq(set({.id = 1, .pos = 1, .emotion = 1, .type = 7})),
+  /* 18 */ seq(line(says("もう下校の時間かあ", "2_127"), rena(1))),
+  /* 19 */ seq(line(says("片付けは研究の基本よ。\nレナ、逃げないの", "1_80"), hikari(9))),
+  /* 20 */ seq(line(says("はーい、ひかり先輩！", "2_128"), rena(4))),
+  /* 21 */ seq(line(says("……今日のラボ、\n悪くなかったわ", "1_81"), hikari(1))),
+  /* 22 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
+  /* 23 */ seq(set({.id = -999, .pos = 1})),
+  /* 24 */ seq(line(says("ひかり先輩、\n今ちょっと笑ってた！"), me(10, 10))),
+  /* 25 */ seq(line(says("また明日も、\nラボで実験しようね！", "2_129"), rena(1))),
+  /* 26 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_3bsp, kScene)

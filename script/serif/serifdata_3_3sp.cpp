@@ -1,0 +1,80 @@
+// Special route 3, before the battle: Rena, unusually quiet, wants to find a new side
+// of herself as Hikari and Akira found their answers. Akira wakes from a nap in the back
+// to help her, on one condition; Rena challenges the chief as a cool researcher.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data says(std::string_view t, std::string_view clip) { return {.text = t, .file = clip, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
+constexpr Data goesOn(std::string_view t, std::string_view clip) {
+  return {.text = t, .file = clip, .afterclose = false};
+}
+
+constexpr Chara me(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion}; }
+constexpr Chara meUnplated(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .emotion = emotion, .balloon = balloon};
+}
+// Ids 1, 2 and 4 in their lab coats, on the side they stand.
+constexpr Chara hikari(int pos, int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 1, .pos = pos, .namepos = pos, .name = kName1, .emotion = emotion, .balloon = balloon, .type = 7};
+}
+constexpr Chara rena(int emotion) {
+  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .type = 6};
+}
+constexpr Chara akira(int pos, int emotion) {
+  return {.id = 4, .pos = pos, .namepos = pos, .name = kName4, .emotion = emotion, .type = 7};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（今日のレナちゃん、\nなんだか静か……）"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line(goesOn("ねえ、主任。", "2_115"), rena(1))),
+  /* 5 */ seq(line(says("わたしって、みんなから\nどう見えてるのかな", "2_116"), rena(1))),
+  /* 6 */ seq(line(goesOn("いつも元気で、\n明るい子だと思うよ"), me(1))),
+  /* 7 */ seq(line(says("どうしたの、急に？"), me(2))),
+  /* 8 */ seq(line(goesOn("ひかり先輩もアキラも、\n自分の答えを見つけたでしょ", "2_117"), rena(1))),
+  /* 9 */ seq(line(says("わたしも、新しい自分を\n見つけてみたいんだ", "2_118"), rena(4))),
+  /* 10 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
+  /* 11 */ seq(set({.id = 1, .pos = 2, .type = 7}, kFadeIn)),
+  /* 12 */ seq(line(says("レナが真面目な顔をしていると、\n調子が狂うわね", "1_77"), hikari(2, 15))),
+  /* 13 */ seq(unset({.id = 1, .pos = 2, .type = 7})),
+  /* 14 */ seq(set({.id = 2, .pos = 2, .type = 6})),
+  /* 15 */ seq(line(says("ひどーい！聞こえてるよ！", "2_119"), rena(4))),
+  /* 16 */ seq(line(says("あはは……"), meUnplated(3, 10))),
+  /* 17 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
+  /* 18 */ seq(set({.id = 4, .pos = 2, .type = 7})),
+  /* 19 */ seq(line(goesOn("ちょっと待った！", "4_93"), akira(2, 9))),
+  /* 20 */ seq(line(goesOn("ボクを置いて\n話を進めないでほしいな", "4_94"), akira(2, 9))),
+  /* 21 */ seq(line(says("ラボの実験は全員参加だよ", "4_95"), akira(2, 9))),
+  /* 22 */ seq(line(goesOn("アキラさん！？\nいつからそこに……"), meUnplated(3, 10))),
+  /* 23 */ seq(line(says("（全然気づかなかった……）"), meUnplated(3))),
+  /* 24 */ seq(line(says("ふあ……奥の棚の陰で\nずっと昼寝してたのさ", "4_96"), akira(2, 5))),
+  /* 25 */ seq(unset({.id = -999, .pos = 1})),
+  /* 26 */ seq(set({.id = 1, .pos = 1, .namepos = 1, .name = kName1, .type = 7})),
+  /* 27 */ seq(line(says("アキラ、また部室で寝ていたの？", "1_78"), hikari(1, 15, 4))),
+  /* 28 */ seq(line(says("研究者に休息は必要さ", "4_97"), akira(2, 1))),
+  /* 29 */ seq(unset({.id = 1, .pos = 1, .type = 7}), unset({.id = 4, .pos = 2, .type = 7})),
+  /* 30 */ seq(set({.id = 4, .pos = 1, .type = 7}), set({.id = 2, .pos = 2, .type = 6})),
+  /* 31 */ seq(line(says("アキラ、わたしに協力して！", "2_120"), rena(1))),
+  /* 32 */ seq(line(goesOn("もちろん。\nキミの答え、見てみたい", "4_98"), akira(1, 1))),
+  /* 33 */ seq(line(says("ただし、やるからには本気で。\n中途半端は許さないよ", "4_99"), akira(1, 9))),
+  /* 34 */ seq(line(says("うん、わかってる！", "2_121"), rena(1))),
+  /* 35 */ seq(unset({.id = 4, .pos = 1, .type = 7})),
+  /* 36 */ seq(set({.id = -999, .pos = 1})),
+  /* 37 */ seq(line(says("レナちゃん、本気なんだね"), me(8))),
+  /* 38 */ seq(line(goesOn("うん。いつものわたしとは\nちょっと違うよ", "2_122"), rena(4))),
+  /* 39 */ seq(line(says(cat<tagged<kSp3Colour, kSp3Phrase>, "\nで勝負よ、主任！">, "2_123"), rena(8))),
+  /* 40 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_3sp, kScene)

@@ -1,0 +1,60 @@
+// 3-8, before the battle: Miruru is back but something watches the way to the next
+// door; the photo club's fearsome keeper snaps the avatar's surprise and will let it
+// pass only for a truly natural picture.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara miruru(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara keeper(std::optional<int> balloon = std::nullopt) {
+  return {.id = 27, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = balloon};
+}
+
+constexpr auto kScene = scene(
+  // The only opening background of the chapter without a filler record.
+  /* 1 */ seq(bg("bg_chp003_001_01.png"), fadeIn(), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 6}, kFadeIn), set({.id = 5, .pos = 2, .emotion = 12}, kFadeIn)),
+  /* 3 */ seq(line(says("ごめんね、ひとりにしちゃって……"), miruru(12, 7))),
+  /* 4 */ seq(line(says("ううん、ミルルが無事でよかった"), me(6))),
+  /* 5 */ seq(line(says("でも、次の扉の前に誰かが\n立ちふさがってるの"), miruru(6))),
+  /* 6 */ seq(line(says("大丈夫、わたしが行ってみるよ"), me(1))),
+  /* 7 */ seq(line(says("気をつけて！なんだか\nずっと見られてる気がするの"), miruru(8, 6))),
+  /* 8 */ seq(unset({.id = 5, .pos = 2})),
+  /* 9 */ seq(set({.id = 27, .pos = 2})),
+  /* 10 */ seq(line(goesOn("動かないで！そのまま！"), keeper())),
+  /* 11 */ seq(line(says("……よし、いい表情いただき！"), keeper(9))),
+  /* 12 */ seq(line(says("えっ！？い、今の写真！？"), me(10, 3))),
+  /* 13 */ seq(line(goesOn("驚いた顔もいいけど、\nまだまだ足りないわね"), keeper())),
+  /* 14 */ seq(line(goesOn("あたしは写真部の鬼。\nこの扉の番人よ"), keeper(5))),
+  /* 15 */ seq(line(says("最高の一枚を撮るまで、\nここは通さないから"), keeper())),
+  /* 16 */ seq(line(says("（最高の一枚……？）"), me(1, 9))),
+  /* 17 */ seq(line(says("シャッターの瞬間に、\n人は本当の姿を見せるの"), keeper(7))),
+  /* 18 */ seq(line(says("本当の姿……"), me(3))),
+  /* 19 */ seq(line(goesOn("そう。作った笑顔なんて\nすぐにわかるのよ"), keeper(5))),
+  /* 20 */ seq(line(goesOn("あなたの服も表情も、\nぜんぶ本物か確かめたいの"), keeper())),
+  /* 21 */ seq(line(says("このファインダー越しにね"), keeper())),
+  /* 22 */ seq(line(says("わかりました。\nわたしの全部、撮ってください"), me(3, 3))),
+  /* 23 */ seq(line(goesOn("いい返事！"), keeper())),
+  /* 24 */ seq(line(goesOn("じゃあ、お題を出すわよ。"), keeper())),
+  /* 25 */ seq(line(goesOn("レンズの前で\nいちばん輝けるのは……"), keeper())),
+  /* 26 */ seq(line(says(cat<tagged<kStage8Colour, kStage8Phrase>, "で撮らせてもらうわ！\n最高の笑顔を見せてちょうだい">),
+                    keeper(5))),
+  /* 27 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_8, kScene)

@@ -1,0 +1,102 @@
+// 3-9, before the battle: at dusk a school chime sounds behind the door, and the
+// president of the academy there stops the avatar. Alone, the avatar hears a voice warn
+// that the way home grows longer with every trial; in tears, it still decides to go on,
+// and the president tests whether it belongs at her school.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+// The avatar's first words, before the name plate has a side.
+constexpr Chara meUnplated(int emotion) { return {.id = -999, .pos = 1, .emotion = emotion}; }
+constexpr Chara miruru(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara president(std::optional<int> balloon = std::nullopt) {
+  return {.id = 28, .pos = 2, .namepos = 2, .name = kStage9RivalName, .balloon = balloon};
+}
+// Sounds and the voice with no face: the record names the speaker and nothing else.
+constexpr Chara kOffStage{.id = 99};
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_001_02.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage9Title),
+              bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line(says("すっかり夕方になっちゃったね"), meUnplated(1))),
+  /* 4 */ seq(line(says("むう……この先の扉、\nなかなか開かないよ"), miruru(15, 1))),
+  /* 5 */ seq(line(says("番人さんが、どこかにいるのかな"), meUnplated(1))),
+  /* 6 */ seq(line(says("――キーン、コーン、カーン、コーン……"), kOffStage)),
+  /* 7 */ seq(line(says("チャイム……？\n学校みたいな音だね"), me(1, 3))),
+  /* 8 */ seq(unset({.id = 5, .pos = 2})),
+  /* 9 */ seq(set({.id = 28, .pos = 2}, kFadeIn)),
+  /* 10 */ seq(line(says("下校の時刻です。\nそこのあなた、止まりなさい"), president(5))),
+  /* 11 */ seq(line(says("えっ、わたしですか！？"), me(10, 3))),
+  /* 12 */ seq(line(says("そう、${username}さん。\nあなたを待っていました"), president())),
+  /* 13 */ seq(line(says("どうしてわたしの名前を……"), me(3))),
+  /* 14 */ seq(line(says("わたしはこの学園の生徒会長。\n生徒のことは全て把握しています"), president())),
+  /* 15 */ seq(line(goesOn("この学園……？"), me(3))),
+  /* 16 */ seq(line(says("（扉の向こうにも、\n学園があるなんて……）"), me(3))),
+  /* 17 */ seq(unset({.id = 28, .pos = 2})),
+  /* 18 */ seq(set({.id = 5, .pos = 2})),
+  /* 19 */ seq(line(says("あの人が次の番人みたい。\nでも、ちょっと様子が変だよ"), miruru(1))),
+  /* 20 */ seq(line(says("うん……なんだか、\n寂しそうな目をしてた"), me(3))),
+  /* 21 */ seq(line(says("――ザザッ……ザザザ……"), kOffStage)),
+  /* 22 */ seq(unset({.id = 5, .pos = 2})),
+  // A voice from nowhere, to the avatar alone.
+  /* 23 */ seq(line(goesOn("${username}……聞こえる……？"), kOffStage)),
+  /* 24 */ seq(line(goesOn("扉の試練は、あと少し……"), kOffStage)),
+  /* 25 */ seq(line(goesOn("でも、進めば進むほど\n帰り道は遠くなる"), kOffStage)),
+  /* 26 */ seq(line(goesOn("大切な人たちのこと、\n忘れないで……"), kOffStage)),
+  /* 27 */ seq(line(says("あなたの、はじまりの場所を……"), kOffStage)),
+  /* 28 */ seq(line(says("待って！あなたは誰なの……？"), me(7))),
+  /* 29 */ seq(set({.id = 28, .pos = 2})),
+  /* 30 */ seq(line(says("……泣いているのですか？"), president(10))),
+  /* 31 */ seq(line(goesOn("ごめんなさい。急に\n声が聞こえて……"), me(7))),
+  /* 32 */ seq(line(says("みんなの顔を思い出したら、\n涙が止まらなくて"), me(7))),
+  /* 33 */ seq(line(goesOn("わたしにも、そういう日が\nありました"), president())),
+  /* 34 */ seq(line(says("だからこそ、生徒会長として\nあなたを試さねばなりません"), president())),
+  /* 35 */ seq(line(says("試す……？"), me(7))),
+  /* 36 */ seq(unset({.id = 28, .pos = 2})),
+  /* 37 */ seq(set({.id = 5, .pos = 2, .emotion = 12})),
+  /* 38 */ seq(line(says("ごめんね。わたしが扉のこと、\nちゃんと話してなかったから"), miruru(12))),
+  /* 39 */ seq(line(goesOn("ううん、ミルルのせいじゃないよ"), me(1))),
+  /* 40 */ seq(line(goesOn("（帰り道が遠くなる……）"), me(1))),
+  /* 41 */ seq(line(goesOn("（それでも、わたしは）"), me(1))),
+  /* 42 */ seq(line(says("（最後まで進みたい）"), me(1))),
+  /* 43 */ seq(unset({.id = 5, .pos = 2})),
+  /* 44 */ seq(set({.id = 28, .pos = 2})),
+  /* 45 */ seq(line(goesOn("心は決まりましたか？"), president())),
+  /* 46 */ seq(line(goesOn("扉の先へ進む覚悟が\nあるのなら……"), president())),
+  // Cuts in before the president has finished.
+  /* 47 */ seq(line({.text = "はい。わたし、進みます"}, me(1))),
+  /* 48 */ seq(line(says("よろしい。良い返事です"), president(6))),
+  /* 49 */ seq(line(says("でも、帰る場所も\nちゃんと守ります！"), me(3, 3))),
+  /* 50 */ seq(line(says("……欲張りな人ですね"), president(10))),
+  /* 51 */ seq(line(says("えっ、だめですか！？"), me(10))),
+  /* 52 */ seq(unset({.id = 28, .pos = 2})),
+  /* 53 */ seq(set({.id = 5, .pos = 2})),
+  /* 54 */ seq(line(says("ううん、それでこそだよ！\nわたしも応援してる"), miruru(1))),
+  /* 55 */ seq(line(says("ありがとう、ミルル"), me(1))),
+  /* 56 */ seq(unset({.id = 5, .pos = 2})),
+  /* 57 */ seq(set({.id = 28, .pos = 2})),
+  /* 58 */ seq(line(goesOn("では、生徒会の試練を\n始めましょう"), president(6))),
+  /* 59 */ seq(line(goesOn("この学園の生徒として\nふさわしいかどうか"), president())),
+  /* 60 */ seq(line(goesOn("その装いで示しなさい。"), president())),
+  /* 61 */ seq(line(says(cat<"お題を発表します。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう。">),
+                    president(11))),
+  /* 62 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_9, kScene)

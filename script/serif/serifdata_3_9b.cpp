@@ -1,0 +1,35 @@
+// 3-9, after the battle: the president owns that the avatar outgrows her school, and
+// lets slip that she too once came through the door.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter3.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter3;
+
+constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
+constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
+
+constexpr Chara me(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion}; }
+constexpr Chara president(std::optional<int> balloon = std::nullopt) {
+  return {.id = 28, .pos = 2, .namepos = 2, .name = kStage9RivalName, .balloon = balloon};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp003_001_02.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage9Title),
+              bgm("bgm_ch_3")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 28, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line(goesOn("見事です。あなたは\nこの学園にふさわしい"), president(5))),
+  /* 4 */ seq(line(says("いえ……それ以上ですね"), president())),
+  /* 5 */ seq(line(goesOn("ありがとうございます！"), me(4))),
+  /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(2))),
+  /* 7 */ seq(line(says("わたしも昔、あなたのように\n扉をくぐった生徒でした"), president())),
+  // Breaks off: the answer is left for later.
+  /* 8 */ seq(line(says("それって、もしかして\nずっとここで――"), me(1))),
+  /* 9 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_3_9b, kScene)
