@@ -1,0 +1,67 @@
+// 5-10, before the battle: the avatar reaches the room of the door alone and finds
+// Rena, dressed as its keeper, with Hikari beside her; Rena has to stand against her
+// friend.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType), bgm("bgm_secret"), fadeIn(), mainTitle(kTitle),
+              title(kStage10Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 3 */ seq(line({.text = cat<"ここが、", kName37, "の\n言っていた場所……">, .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "（ミルルとはぐれたまま。\nひとりで大丈夫かな）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 5 */ seq(unset({.id = -999, .pos = 1})),
+  /* 6 */ seq(set({.id = 2, .pos = 2, .type = 10}, kFadeIn), set({.id = 1, .pos = 1}, kFadeIn)),
+  /* 7 */ seq(line({.text = "ひかり、あの子は本当に\nここまで来ると思う？", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
+  /* 8 */ seq(line({.text = "来るわ。あの子なら、\nかならずね", .afterclose = true},
+                   {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1})),
+  /* 9 */ seq(unset({.id = 1})),
+  /* 10 */ seq(set({.id = -999, .pos = 1})),
+  /* 11 */ seq(line({.text = "レナちゃん！？\nどうしてここに……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 12 */ seq(line({.text = "……。", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 13 */ seq(line({.text = "（レナちゃんの服、いつもと\nぜんぜんちがう……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 14 */ seq(line({.text = cat<"（まさか、", kName37, "の\n言っていた子って……）">, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 15 */ seq(line({.text = "レナちゃん、扉のこと\nなにか知ってるの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 16 */ seq(line({.text = "……ごめんね。\nずっと黙ってて", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 12, .balloon = 6, .type = 10})),
+  /* 17 */ seq(line({.text = "どういうこと？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 18 */ seq(line({.text = "わたし、この扉の番人に\n選ばれちゃったんだ", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 12, .type = 10})),
+  /* 19 */ seq(unset({.id = -999, .pos = 1})),
+  /* 20 */ seq(set({.id = 1, .pos = 1})),
+  /* 21 */ seq(line({.text = "番人だなんて、レナには\n似合わない役目よね", .afterclose = true},
+                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 16})),
+  /* 22 */ seq(line({.text = "ひかりは黙ってて！", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 15, .balloon = 8, .type = 10})),
+  /* 23 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1})),
+  /* 24 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,
+                   {.data = Data{.afterclose = true}, .character = Chara{.id = 1, .pos = 1}})),
+  /* 25 */ seq(set({.id = -999, .pos = 1})),
+  /* 26 */ seq(line({.text = "レナちゃん、わたしは\n扉を開けたい。だから……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 27 */ seq(line({.text = "わかってる。だからこそ、\n手加減はしないよ", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
+  /* 28 */ seq(line({.text = "番人として、友だちとして、\n全力で相手をする", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
+  /* 29 */ seq(line({.text = cat<kStage10ThemeRow1, "\n", kStage10ThemeRow2>, .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
+  /* 30 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_10, kScene)

@@ -1,0 +1,59 @@
+// 5-10, after the battle: Rena hands over her post, Hikari gives the avatar the last
+// piece, and the door opens onto a place the avatar knows.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType), bgm("bgm_secret"), fadeIn(), mainTitle(kTitle),
+              title(kStage10Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 10}, kFadeIn)),
+  /* 3 */ seq(line({.text = "勝負、ついたね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 4 */ seq(line({.text = "うん。わたしの負け。\nやっぱり強いね", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 10})),
+  /* 5 */ seq(line({.text = "レナちゃんも、\nすごくきれいだった", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 6 */ seq(line({.text = "ありがと。扉はもう、\nあなたのものだよ", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
+  /* 7 */ seq(line({.text = "番人の役目は、\nこれで終わりなの？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 8 */ seq(line({.text = "そう。あとはひかりに\n任せるね", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
+  /* 9 */ seq(line({.text = "うん。また一緒に\nコーデしようね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 10 */ seq(unset({.id = 2, .pos = 2, .type = 10})),
+  /* 11 */ seq(set({.id = 1, .pos = 2}, kFadeIn)),
+  /* 12 */ seq(line({.text = "おめでとう。\nこれを受け取って", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 13 */ seq(line({.text = "？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 14 */ seq(line({.text = "パズルの最後のかけらよ。\nこれで扉は開くわ", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 15 */ seq(line({.text = "ありがとう、ひかり先輩。\n行ってきます！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 11})),
+  /* 16 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 1, .pos = 2}), fadeOut("bg_regular_007_01.png")),
+  /* 17 */ seq(bg("bg_regular_001_03.png"), fadeIn()),
+  /* 18 */ seq(bgm("bgm_start"), narration({.text = "――ギイィィ……", .afterclose = true})),
+  /* 19 */ seq(set({.id = -999, .pos = 1})),
+  /* 20 */ seq(line({.text = "（扉の向こうは……\nいつもの学園？）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 21 */ seq(line({.text = "（でも、なにかが\nちがう気がする）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 22 */ seq(line({.text = "ミルル、どこにいるの？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 23 */ seq(line({.text = "（ミルルに、早く\n知らせなきゃ）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 24 */ seq(line({.text = "よし、探しに行こう！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 3})),
+  /* 25 */ seq(line({.text = "新しい扉が、\nわたしを待ってる", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 26 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_10b, kScene)

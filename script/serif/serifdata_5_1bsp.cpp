@@ -1,0 +1,51 @@
+// 5-SP1, after the battle: Hikari asks the avatar to keep the lab a secret and ends up
+// letting it join; Rena welcomes the new member.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp1Title), bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 11}, kFadeIn)),
+  /* 3 */ seq(line({.text = "やった……勝てた！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 5})),
+  /* 4 */ seq(line({.text = "まさか、わたしが\n負けるなんてね", .file = "1_114", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
+  /* 5 */ seq(line({.text = "あなたのコーデ、マシンの\n答えよりずっと素敵だった", .file = "1_115", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 6 */ seq(line({.text = "ほんとですか！？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 7 */ seq(line({.text = "ええ。だから、\nひとつお願いがあるの", .file = "1_116", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 8 */ seq(line({.text = "お願い……？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
+  /* 9 */ seq(line({.text = "この研究のこと、\nしばらく内緒にしてほしいの", .file = "1_117", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 10 */ seq(line({.text = "えー！こんなに\nおもしろいのに", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 9})),
+  /* 11 */ seq(line({.text = "わたしだけ仲間はずれなんて\nいやです！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 9, .balloon = 12})),
+  /* 12 */ seq(line({.text = "……まったく、\nしかたのない子ね", .file = "1_118", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
+  /* 13 */ seq(line({.text = "じゃあ、仲間に入れて\nくれるんですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 12})),
+  /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
+  /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
+  /* 16 */ seq(line({.text = "ようこそ、ひみつのラボへ！\n明日からよろしくね", .file = "2_176", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 11, .type = 11})),
+  /* 17 */ seq(line({.text = "うん、よろしくね！　", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 6})),
+  /* 18 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
+  /* 19 */ seq(set({.id = 1, .pos = 2, .type = 11})),
+  /* 20 */ seq(line({.text = "ただし！次の実験が失敗したら\nレナと一緒に片づけてもらうわよ", .file = "1_119",
+                     .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 11})),
+  /* 21 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_1bsp, kScene)

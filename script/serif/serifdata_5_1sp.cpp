@@ -1,0 +1,92 @@
+// 5-SP1, before the battle: a lit room late in the evening; the avatar peeks in on
+// Hikari and Rena in lab coats, an experiment goes off with a bang, and Hikari tests the
+// avatar's confidence against their new machine.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（明かりのついた部屋……\nこんな時間に誰だろう）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  // The avatar slips off mid-turn to look inside.
+  /* 4 */ seq(line({.text = "ここって、研究室……？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(unset({.id = -999, .pos = 1})),
+  /* 6 */ seq(set({.id = 1, .pos = 2, .type = 11}), set({.id = 2, .pos = 1, .type = 11})),
+  /* 7 */ seq(line({.text = "……。", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 11})),
+  /* 8 */ seq(line({.text = "……。", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 9 */ seq(unset({.id = 2, .pos = 1, .type = 11}), unset({.id = 1, .pos = 2, .type = 11})),
+  /* 10 */ seq(set({.id = -999, .pos = 1})),
+  /* 11 */ seq(line({.text = "（今の、ひかり先輩とレナちゃん！？\n白衣なんて着てた……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
+  /* 12 */ seq(delay(1)),
+  /* 13 */ seq(line({.text = "（なにかの実験かな……\nもう少し近づいてみよう）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 14 */ seq(set({.id = 1, .pos = 2, .type = 11})),
+  /* 15 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 15, .type = 11})),
+  /* 16 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
+  /* 17 */ seq(line({.text = "（い、今こっち見た！？）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 18 */ seq(delay(1)),
+  /* 19 */ seq(line({.text = "（……気のせい、だよね）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 9})),
+  /* 20 */ seq(line({.text = "（よし、そーっと……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 21 */ seq(line({.text = "――ボンッ！！", .afterclose = true}, {.id = 99})),
+  /* 22 */ seq(line({.text = "きゃっ！？\nな、なに今の音！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 23 */ seq(unset({.id = -999, .pos = 1})),
+  /* 24 */ seq(set({.id = 2, .pos = 1, .namepos = 1, .type = 11}), set({.id = 1, .pos = 2, .namepos = 2, .type = 11})),
+  /* 25 */ seq(line({.text = "また失敗……！\nレナ、配線が逆よ", .file = "1_109", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 10, .balloon = 6, .type = 11})),
+  /* 26 */ seq(line({.text = "えー、ひかりが\nこっちって言ったじゃん", .file = "2_173", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 11})),
+  /* 27 */ seq(unset({.id = 2, .pos = 1, .type = 11})),
+  /* 28 */ seq(set({.id = -999, .pos = 1})),
+  /* 29 */ seq(line({.text = "あの……大丈夫ですか？", .afterclose = true},
+                    {.id = -999, .pos = 1, .emotion = 6, .balloon = 10})),
+  /* 30 */ seq(line({.text = "あら。見られちゃったわね", .file = "1_110", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 31 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
+  /* 32 */ seq(set({.id = 2, .pos = 2, .type = 11})),
+  /* 33 */ seq(line({.text = "うわっ、見つかった！\nこれはナイショの研究なの", .file = "2_174", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .type = 11})),
+  /* 34 */ seq(line({.text = "研究って、なんの？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 35 */ seq(line({.text = "機械がいっぱい……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 36 */ seq(line({.text = "立つだけで最高のコーデを\n選んでくれるマシンだよ！", .file = "2_175", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  // Two turns of the avatar in a row: a wonder, then second thoughts.
+  /* 37 */ seq(line({.text = "そんなものが作れるの！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 38 */ seq(line({.text = "でも、コーデは自分で\n選ぶから楽しいんだよ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 8})),
+  /* 39 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
+  /* 40 */ seq(set({.id = 1, .pos = 2, .type = 11})),
+  /* 41 */ seq(line({.text = "ふふっ、言うわね", .file = "1_111", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 18, .type = 11})),
+  /* 42 */ seq(line({.text = "（ひかり先輩、なんだか\n楽しそう……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 43 */ seq(line({.text = "え、なにか変なこと\n言いました？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 44 */ seq(line({.text = "……。", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 45 */ seq(line({.text = "いいえ。その自信、わたしが\n確かめてあげる", .file = "1_112", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 18, .type = 11})),
+  /* 46 */ seq(line({.text = cat<kSp1ThemeRow1, "\n", kSp1ThemeRow2>, .file = "1_113", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 47 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_1sp, kScene)

@@ -1,0 +1,28 @@
+// 5-SP2, after the battle: Rena owns that the red suits the avatar and warns it that
+// Hikari will want her turn.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
+  /* 3 */ seq(line({.text = "赤がこんなに似合うなんて！\n完敗だよ", .file = "2_189", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .balloon = 5, .type = 11})),
+  /* 4 */ seq(line({.text = "レナちゃんの布のおかげだよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 11})),
+  /* 5 */ seq(line({.text = "次はひかりの番だね。\nあの子、負けずぎらいだから", .file = "2_190", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 6 */ seq(line({.text = "ひかり先輩とも、\n勝負するの？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 7 */ seq(line({.text = "……うん、楽しみ！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 8 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_2bsp, kScene)

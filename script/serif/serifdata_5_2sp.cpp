@@ -1,0 +1,77 @@
+// 5-SP2, before the battle: the avatar's first day in the lab; Rena's red dye goes up
+// in smoke while Hikari scolds her, and Rena wants to see whether the avatar can wear
+// the red she made.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 13}, kFadeIn), set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
+  /* 3 */ seq(line({.text = "お、おじゃまします……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
+  /* 4 */ seq(line({.text = "今日から、よろしく\nお願いします", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 5 */ seq(line({.text = "いらっしゃい！\n待ってたよ", .file = "2_177", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 11})),
+  /* 6 */ seq(line({.text = "今日はね、赤い染料の\n実験をするんだ", .file = "2_178", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 7 */ seq(unset({.id = -999, .pos = 1})),
+  /* 8 */ seq(set({.id = 1, .pos = 1, .type = 11}, kFadeIn)),
+  /* 9 */ seq(line({.text = "レナ！また勝手に\n材料を持ち出したわね", .file = "1_120", .afterclose = true},
+                   {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 9, .balloon = 7, .type = 11})),
+  /* 10 */ seq(line({.text = "ちょっと借りただけだって", .file = "2_179", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 11 */ seq(line({.text = "前もそう言って、\n部屋中を真っ赤にしたでしょう", .file = "1_121", .afterclose = true},
+                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 16, .balloon = 4, .type = 11})),
+  /* 12 */ seq(line({.text = "今度は大丈夫！", .file = "2_180", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 13 */ seq(line({.text = "燃えるような赤を、\n布に閉じこめる実験なの", .file = "2_181", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 14 */ seq(line({.text = "見ててよ、せーのっ！", .file = "2_182", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 18, .type = 11})),
+  /* 15 */ seq(line({.text = "ま、待って、まだ\n心の準備が……", .file = "1_122", .afterclose = true},
+                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 14, .type = 11})),
+  /* 16 */ seq(line({.text = "――ボフンッ！", .afterclose = true}, {.id = 99})),
+  /* 17 */ seq(unset({.id = 1, .pos = 1, .type = 11})),
+  /* 18 */ seq(set({.id = -999, .pos = 1})),
+  /* 19 */ seq(line({.text = "けほっ、けほっ……\nな、なにが起きたの！？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 20 */ seq(line({.text = "（部屋じゅうが、\n赤い煙でいっぱい……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 21 */ seq(line({.text = "（ひかり先輩、\nどこに行っちゃったんだろう）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 22 */ seq(line({.text = "レナちゃん！無事！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 11})),
+  /* 23 */ seq(line({.text = "平気平気！見て、\n布がきれいに染まったよ", .file = "2_183", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 24 */ seq(line({.text = "大成功……かな？", .file = "2_184", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 11})),
+  /* 25 */ seq(line({.text = "すごい……本当に\n燃えてるみたいな赤", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 26 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
+  /* 27 */ seq(set({.id = 1, .pos = 2, .type = 11})),
+  /* 28 */ seq(line({.text = "……成功は認めるわ。\nでも、掃除はレナの担当よ", .file = "1_123", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 29 */ seq(line({.text = "ひかり先輩、髪の先が\nちょっと赤くなってます", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 30 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
+  /* 31 */ seq(set({.id = 2, .pos = 2, .type = 11})),
+  /* 32 */ seq(line({.text = "ねえ、この布で\nドレスを作ってみない？", .file = "2_185", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 5, .type = 11})),
+  /* 33 */ seq(line({.text = "わたしが、着るの？", .afterclose = true}, {.id = -999, .pos = 1, .emotion = 2})),
+  /* 34 */ seq(line({.text = "そう！でも、その前に", .file = "2_186", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 35 */ seq(line({.text = "赤を着こなせるか、\nわたしが見てあげる", .file = "2_187", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 36 */ seq(line({.text = cat<kSp2ThemeRow1, "\n", kSp2ThemeRow2>, .file = "2_188", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 37 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_2sp, kScene)

@@ -1,0 +1,48 @@
+// 5-SP3, after the battle: Hikari, beaten, is teased by Rena; the avatar finds its
+// words, Hikari thanks it, and Rena counts the lab at three.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = 2, .pos = 1, .type = 11}, kFadeIn), set({.id = 1, .pos = 2, .emotion = 16, .type = 11}, kFadeIn)),
+  /* 3 */ seq(line({.text = "負けたわ。……レナ、\n笑わないでくれる？", .file = "1_130", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
+  /* 4 */ seq(line({.text = "笑ってないよ。\nひかり、いい顔してる", .file = "2_194", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 11})),
+  /* 5 */ seq(line({.text = "……うるさいわね", .file = "1_131", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 15, .balloon = 4, .type = 11})),
+  /* 6 */ seq(line({.text = "ふふ。あの子に\nちゃんとお礼、言いなよ", .file = "2_195", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 4, .type = 11})),
+  /* 7 */ seq(unset({.id = 2, .pos = 1, .type = 11})),
+  /* 8 */ seq(set({.id = -999, .pos = 1})),
+  /* 9 */ seq(line({.text = "（ひかり先輩、\nまだ怒ってるかな……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 10 */ seq(line({.text = "（話しかけるの、\nちょっと緊張する）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 11 */ seq(line({.text = "あの、ひかり先輩……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
+  /* 12 */ seq(line({.text = "（どうしよう、\n言葉が出てこない）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 13 */ seq(line({.text = "ありがとう。あなたのおかげで\n夢を思い出せたわ", .file = "1_132", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
+  /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11})),
+  /* 16 */ seq(line({.text = "これで三人とも、\nラボの仲間だね！", .file = "2_196", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 17 */ seq(line({.text = "うん！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 18 */ seq(line({.text = "（ひかり先輩とレナちゃんと、\nわたしの三人）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 19 */ seq(line({.text = "（夢の続きを、\n一緒に見られたらいいな）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 20 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_3bsp, kScene)

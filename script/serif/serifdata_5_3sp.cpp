@@ -1,0 +1,60 @@
+// 5-SP3, before the battle: Hikari means to tell the avatar what the lab is for; Rena
+// gives away Hikari's dream first, and Hikari answers with a battle.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 11}, kFadeIn)),
+  /* 3 */ seq(line({.text = "来てくれたのね。\n今日は大事な話があるの", .file = "1_124", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 11})),
+  /* 4 */ seq(line({.text = "この研究はね、\nわたしの夢の続きなの", .file = "1_125", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 5 */ seq(line({.text = "（ひかり先輩の、夢……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "どんな夢なんですか？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 7 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
+  /* 8 */ seq(set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
+  /* 9 */ seq(line({.text = "ひかりはね、昔から\nデザイナーになりたいんだって", .file = "2_191", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 10 */ seq(line({.text = "でも、恥ずかしがって\n誰にも言わないの", .file = "2_192", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 9, .type = 11})),
+  /* 11 */ seq(line({.text = "そんな大事なこと、\nわたしが聞いちゃっていいの？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
+  /* 12 */ seq(line({.text = "（なんだか、\nうれしいな……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 13 */ seq(line({.text = "（仲間だって、\n認めてもらえたのかな）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 14 */ seq(line({.text = "わたしも、応援したい", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 15 */ seq(line({.text = "なら、本人に\n直接言ってあげて", .file = "2_193", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
+  /* 16 */ seq(line({.text = "（えっ、本人って……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 17 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
+  /* 18 */ seq(set({.id = 1, .pos = 2, .type = 11})),
+  /* 19 */ seq(line({.text = "…。", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 20 */ seq(line({.text = "レナったら、\nまた勝手に話したわね", .file = "1_126", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 11})),
+  /* 21 */ seq(line({.text = "ひかり先輩の夢、\nすてきだと思います", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 8})),
+  /* 22 */ seq(line({.text = "……ありがとう", .file = "1_127", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 23 */ seq(line({.text = "でも夢を語るなら、\n実力で示さないとね", .file = "1_128", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 11})),
+  /* 24 */ seq(line({.text = "はい！受けて立ちます", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 25 */ seq(line({.text = kSp3Theme, .file = "1_129", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
+  /* 26 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_3sp, kScene)

@@ -1,0 +1,64 @@
+// 5-7, before the battle: on the way to the principal's office the avatar meets the
+// principal without knowing her; she comes back to test whether the avatar belongs in
+// her school.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage7Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "校長先生に呼ばれるなんて、\nなんだか緊張するね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 4 */ seq(line({.text = "このところ目立ちすぎたかも。\nわたしは外で待ってるね", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 5 */ seq(unset({.id = 5, .pos = 2})),
+  /* 6 */ seq(set({.id = 36, .pos = 2}, kFadeIn)),
+  /* 7 */ seq(line({.text = "あなたが、近ごろうわさの\nコーデ上手な生徒さんね", .afterclose = true},
+                   {.id = 36, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 8 */ seq(line({.text = "！？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 9 */ seq(line({.text = "あの……どちらさまですか？\nいま、校長室に行くところで", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 10 */ seq(unset({.id = 36, .pos = 2})),
+  /* 11 */ seq(set({.id = 5, .pos = 2})),
+  /* 12 */ seq(line({.text = "今の人、この学校の\n校長先生だよ！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 13 */ seq(unset({.id = 5, .pos = 2})),
+  /* 14 */ seq(set({.id = 36, .pos = 2})),
+  /* 15 */ seq(line({.text = "こ、校長先生！？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 16 */ seq(line({.text = "（さっき、失礼なことを\n言っちゃったかも……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 17 */ seq(line({.text = "驚かせたわね。けれど今日は、\n退学の話をしに来たの", .afterclose = true},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 18 */ seq(line({.text = "！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 19 */ seq(line({.text = "ふふ、半分は冗談よ。", .afterclose = false},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 20 */ seq(line({.text = "あなたの活躍は聞いています。\nけれど、よく思わない人もいるの", .afterclose = true},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 21 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 22 */ seq(line({.text = "だから、わたし自身の目で\n確かめることにしました", .afterclose = false},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 23 */ seq(line({.text = "この学校の生徒にふさわしいか、\nコーデで見せてちょうだい", .afterclose = false},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 24 */ seq(line({.text = "負ければ、この学校に眠る\n扉のことは忘れてもらいます", .afterclose = true},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 25 */ seq(line({.text = "わかりました。\n受けて立ちます！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 26 */ seq(line({.text = "よい返事です。\nでは、お題を伝えましょう", .afterclose = false},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 27 */ seq(line({.text = cat<kStage7ThemeRow1, "\n", kStage7ThemeRow2>, .afterclose = true},
+                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 28 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_7, kScene)

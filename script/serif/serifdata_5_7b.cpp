@@ -1,0 +1,27 @@
+// 5-7, after the battle: the principal accepts the avatar and warns it about the
+// school at night.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage7Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 36, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "見事でした。あなたの装いには\n確かな品格がありました", .afterclose = false},
+                   {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 4 */ seq(line({.text = "わたしの負けです。\nこの学校の生徒として認めましょう", .afterclose = false},
+                   {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 5 */ seq(line({.text = "ただ、扉を探すのなら、\n夜の校舎には気をつけなさい", .afterclose = true},
+                   {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+  /* 6 */ seq(line({.text = "はい。ありがとうございます、\n校長先生！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1})),
+  /* 7 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_7b, kScene)

@@ -1,0 +1,68 @@
+// 5-8, before the battle: the avatar and Miruru search the school at night for the
+// door; a shout sends them running, and deeper inside a guard bars the way.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage8Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "夜の校舎って、昼間と\nぜんぜん雰囲気がちがうね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 4 */ seq(line({.text = "校長先生が言ってた扉、\nきっとこの先にあるよ", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 5 */ seq(line({.text = "でも、見つかったら\n怒られちゃうよね……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 6 */ seq(line({.text = "だいじょうぶ！\nすぐに戻れば平気だよ", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 7 */ seq(line({.text = "こらっ！そこにいるのは誰だ！", .afterclose = true}, {.id = 99})),
+  /* 8 */ seq(line({.text = "えっ！？\n見つかっちゃった！？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 9 */ seq(line({.text = "${username}、こっち！\n急いで隠れて！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 6})),
+  /* 10 */ seq(line({.text = "ま、待ってよミルル！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 11 */ seq(line({.text = "奥の廊下まで走るよ！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8, .balloon = 8})),
+  /* 12 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 5, .pos = 2})),
+  /* 13 */ seq(fadeOut("bg_chp005_001_01.png")),
+  /* 14 */ seq(bg("bg_chp005_002_01.png"), fadeIn()),
+  /* 15 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 8, .pos = 2, .type = 2}, kFadeIn)),
+  /* 16 */ seq(line({.text = "わっ！？\nだ、誰ですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 17 */ seq(line({.text = "この学校の警備員だ。", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 18 */ seq(line({.text = "こんな夜ふけに、生徒が\nなにをしている", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 3, .type = 2})),
+  /* 19 */ seq(line({.text = "え、ええと……\n忘れ物を取りに……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 20 */ seq(line({.text = "うそが下手だな", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 12, .type = 2})),
+  /* 21 */ seq(line({.text = "ど、どうしてわかるんですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 22 */ seq(line({.text = "ここは立ち入り禁止の区域だ。", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 23 */ seq(line({.text = "忘れ物をするような\n場所ではない", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 24 */ seq(line({.text = "おまえが探しているものは、\nかんたんには渡せない", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 25 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 26 */ seq(line({.text = "それでも、先へ進みたいか", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 3, .type = 2})),
+  /* 27 */ seq(line({.text = "はい。わたし、\nどうしても扉を見つけたいんです　", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 28 */ seq(line({.text = "いい目だ。ならば、相手をしよう", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 29 */ seq(line({.text = cat<kStage8ThemeRow1, "\n", kStage8ThemeRow2>, .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 30 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_8, kScene)

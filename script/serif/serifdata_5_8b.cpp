@@ -1,0 +1,48 @@
+// 5-8, after the battle: the beaten guard hints that he is more than a guard; the door
+// wakes with a rumble, and he shows himself once more before he goes.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage8Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 8, .pos = 2, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "見事だ。まさか\n負けるとはな", .afterclose = false},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
+  /* 4 */ seq(line({.text = "その装い、少しも迷いがなかった", .afterclose = true},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
+  /* 5 */ seq(line({.text = "あの……あなたは本当に\n警備員さんなんですか？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 6 */ seq(line({.text = "さあな。\nいずれわかる――", .afterclose = true},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 6, .type = 2})),
+  /* 7 */ seq(unset({.id = 8, .pos = 2, .type = 2})),
+  /* 8 */ seq(set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 9 */ seq(line({.text = "${username}！\nよかった、無事だったんだね", .afterclose = false},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8, .balloon = 6})),
+  /* 10 */ seq(line({.text = "今の人、ただの警備員じゃ\nなかったよ", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 11 */ seq(se("s_as_108614"), narration({.text = "――ゴゴゴゴゴ……", .afterclose = true})),
+  /* 12 */ seq(unset({.id = 5, .pos = 2})),
+  /* 13 */ seq(set({.id = 8, .pos = 2, .type = 2})),
+  /* 14 */ seq(line({.text = "奥の扉が目を覚ましたようだ", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 12, .type = 2})),
+  /* 15 */ seq(line({.text = "進むも戻るも、\nおまえ次第だ", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
+  /* 16 */ seq(unset({.id = 8, .pos = 2, .type = 2})),
+  /* 17 */ seq(set({.id = 5, .pos = 2})),
+  /* 18 */ seq(line({.text = "${username}、追いかけよう！\nあの人、なにか知ってる", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 19 */ seq(line({.text = "うん！でも、\nどこへ行ったんだろう……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 20 */ seq(line({.text = "扉の音がしたほうだよ。\n行こう！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8, .balloon = 9})),
+  /* 21 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_8b, kScene)

@@ -1,0 +1,64 @@
+// 5-9, before the battle: Miruru blames herself for the night before; a voice calls,
+// Miruru is gone, and the phantom challenger offers the way to the door for a win.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle),
+              title(kStage9Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 10}, kFadeIn), set({.id = 5, .pos = 2, .emotion = 8}, kFadeIn)),
+  /* 3 */ seq(line({.text = "ミルル、どうしたの？\n元気ないね", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 4 */ seq(line({.text = "昨日の夜のこと、\nまだ気にしてる？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 5 */ seq(line({.text = "わたしは平気だよ。\nけがもしてないし", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "それより、扉のことを\nもっと調べなきゃ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 7 */ seq(line({.text = "ごめんね。わたしのせいで\n ${username}を危ない目に……", .afterclose = false},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12, .balloon = 7})),
+  /* 8 */ seq(line({.text = "ガイドなのに、ちゃんと\n守れなかった", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12})),
+  /* 9 */ seq(line({.text = "そんなことないよ。\nミルルがいたから走れたんだ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 10 */ seq(line({.text = "ありがとう……\n${username}はやさしいね", .afterclose = false},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12})),
+  /* 11 */ seq(line({.text = "でも、この先はもっと\n危ないかもしれないの", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12})),
+  /* 12 */ seq(line({.text = "だったら、なおさら\nふたりで行こう", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 9})),
+  /* 13 */ seq(line({.text = "（ミルル、なにか\n隠してるのかな……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 14 */ seq(line({.text = "見つけたわ。\n扉を探している子ね", .afterclose = true}, {.id = 99, .name = kUnknownName})),
+  /* 15 */ seq(line({.text = "！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 16 */ seq(unset({.id = 5, .pos = 2})),
+  /* 17 */ seq(set({.id = 37, .pos = 2, .type = 999}, kFadeIn)),
+  /* 18 */ seq(line({.text = "はじめまして。\nずっとあなたを探していたの", .afterclose = true},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .type = 999})),
+  /* 19 */ seq(line({.text = "さっきの声は、あなた……？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 20 */ seq(line({.text = "（いつの間にか、\nミルルがいない……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 21 */ seq(line({.text = "わたしは ${username}。\nあなたは誰なの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 22 */ seq(line({.text = cat<"わたしは", kName37, "。\n扉を守る者のひとりよ">, .afterclose = true},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 1, .type = 999})),
+  /* 23 */ seq(line({.text = "（扉を守る者……？\nあの警備員さんの仲間？）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 24 */ seq(line({.text = "それじゃあ、扉の場所を\n知ってるんですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 25 */ seq(line({.text = "ふふ、まっすぐな子。\n知りたいなら、勝つことね", .afterclose = false},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 10, .balloon = 6, .type = 999})),
+  /* 26 */ seq(line({.text = cat<kStage9ThemeRow1, "\n", kStage9ThemeRow2>, .afterclose = true},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 8, .type = 999})),
+  /* 27 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_9, kScene)

@@ -1,0 +1,42 @@
+// 5-9, after the battle: the phantom challenger keeps her word and tells the avatar
+// who waits before the last door; Miruru's call from afar cuts her short.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png"), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle), title(kStage9Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 37, .pos = 2, .type = 999}, kFadeIn)),
+  /* 3 */ seq(line({.text = "まさか、わたしが\n負けるなんて", .afterclose = false},
+                   {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 10, .balloon = 6, .type = 999})),
+  /* 4 */ seq(line({.text = "あなたの力、本物のようね", .afterclose = true},
+                   {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 3, .type = 999})),
+  /* 5 */ seq(line({.text = "約束です。扉のことを\n教えてください", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 6 */ seq(line({.text = "おーい！どこにいるのー！", .afterclose = true}, {.id = 99})),
+  /* 7 */ seq(line({.text = "！！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(line({.text = "！！", .afterclose = false},
+                   {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 10, .type = 999})),
+  /* 9 */ seq(set({.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 10 */ seq(line({.text = "もう迎えが来たのね。\n時間がないわ", .afterclose = false},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 6, .type = 999})),
+  /* 11 */ seq(line({.text = "よく聞いて。扉はもう、\nあなたのすぐそばにある", .afterclose = false},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 8, .balloon = 10, .type = 999})),
+  /* 12 */ seq(line({.text = "でも、最後の扉の前には\nあなたの知っている子が立つ", .afterclose = false},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 8, .type = 999})),
+  /* 13 */ seq(line({.text = "その子に勝てたら、\n扉はきっと開くわ", .afterclose = true},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 3, .type = 999})),
+  /* 14 */ seq(line({.text = "わたしの知っている子……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 15 */ seq(line({.text = "また会いましょう。\n扉の向こうでね", .afterclose = true},
+                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 1, .balloon = 6, .type = 999})),
+  /* 16 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_9b, kScene)
