@@ -32,8 +32,10 @@ std::set<std::optional<int>> variantsOf(const std::string& fid, int id) {
     case 1: return {sp ? 9 : fid.starts_with("4_3") ? std::optional<int>(8) : std::nullopt};
     case 2: return {sp ? std::optional<int>(8) : std::nullopt};
     case 3: return {5};
-    case 4: return fid == "4_10" ? std::set<std::optional<int>>{1, 9} : fid == "4_10b" ? std::set<std::optional<int>>{9}
-                                                                                      : std::set<std::optional<int>>{std::nullopt};
+    case 4:
+      if (fid == "4_10") return {1, 9};
+      if (fid == "4_10b") return {9};
+      return {std::nullopt};
     case 7: return {2};
     default: return {std::nullopt};
   }
@@ -334,7 +336,9 @@ TEST(Chapter4Stages, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
         "4_1bsp#23", "4_1bsp#24", "4_2sp#24",  "4_2sp#25",  "4_2sp#26",  "4_2sp#27",  "4_2sp#31",  "4_3sp#5",
         "4_3sp#19",  "4_3sp#34",  "4_3sp#46",  "4_3sp#71",  "4_3sp#72",  "4_3sp#77",  "4_3sp#81",  "4_3sp#94",
         "4_3bsp#28", "4_3bsp#29"}},
-      {"sounds", &Findings::sounds, {"4_2#12", "4_2#30", "4_2b#5", "4_2b#8", "4_3#8", "4_3b#13", "4_3b#20", "4_3sp#23"}},
+      {"sounds",
+       &Findings::sounds,
+       {"4_2#12", "4_2#30", "4_2b#5", "4_2b#8", "4_3#8", "4_3b#13", "4_3b#20", "4_3sp#23"}},
       {"lines holding the player's name",
        &Findings::usernames,
        {"4_2#4", "4_2#28", "4_3#4", "4_3#30", "4_3#39", "4_3b#9"}},

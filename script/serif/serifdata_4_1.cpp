@@ -63,6 +63,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line({.text = "わかりました。\nここで待ってますね", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 30 */ seq(unset({.id = 4, .pos = 2})),
+  // The head of the academy speaks from the empty right side before she shows herself there.
   /* 31 */ seq(line({.text = "いいえ、待たなくていいわ。\nあなたの相手はわたしよ", .afterclose = false},
                     {.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName, .type = 2})),
   /* 32 */ seq(line({.text = "えっ！？この声……！", .afterclose = true},

@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(fadeOut(), unset({.id = -999}, kFadeOut), unset({.id = 4, .type = 9}, kFadeOut)),
   /* 8 */ seq(bg("bg_regular_007_02.png"), fadeIn()),
   /* 9 */ seq(set({.id = 4, .pos = 2, .type = 1}, kFadeIn), set({.id = 2, .pos = 1}, kFadeIn)),
-  /* 10 */ seq(line({.text = "ふぁ……レナ、こんな時間に\nボクを呼び出すなんて", .afterclose = false},
+  /* 10 */ seq(line({.text = "ふぁ……レナ、昼寝の最中に\nボクを呼び出すなんて", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5, .type = 1})),
   /* 11 */ seq(line({.text = "で、話って？", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 1})),
@@ -37,6 +37,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(line({.text = "ふぁ……まあね。\nボクが自分で頼んだんだ", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5, .type = 1})),
   /* 14 */ seq(fadeOut(), unset({.id = 4, .pos = 2, .type = 1}), unset({.id = 2, .pos = 1})),
+  // Back in the office behind the dark screen; the view comes up with both standing.
   /* 15 */ seq(bg("bg_regular_007_01.png")),
   /* 16 */ seq(fadeIn(), set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .emotion = 1, .type = 9})),
   /* 17 */ seq(line({.text = "アキラさんが、最後の相手……？", .afterclose = true},
