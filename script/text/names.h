@@ -53,5 +53,7 @@ inline constexpr Text kCrowdName = "生徒たち";
 // Incidental speaker 99 in 1-3: a voice from the corridor, then one of the senior's admirers.
 inline constexpr Text kCorridorVoiceName = "廊下の声";
 inline constexpr Text kAdmirerName = "親衛隊員";
+// Incidental speaker 99 on chapter 4's special route: the boutique's owner.
+inline constexpr Text kShopOwnerName = "店長";
 
 }  // namespace coord::text

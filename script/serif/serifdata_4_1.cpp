@@ -1,0 +1,93 @@
+// 4-1, before the battle: the avatar, Rena, Akira and the senior all hold the same
+// invitation; the others are called in first, and the head of the academy stays
+// behind to test the avatar's resolve herself.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType),
+              fadeIn(),
+              mainTitle(kTitle),
+              title(kStage1Title),
+              bgm("bgm_secret")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（学園長室に呼ばれるのは\nこれで二度目……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 4 */ seq(line({.text = "（今度はいったい何の話だろう）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(set({.id = 2, .pos = 2}, kFadeIn)),
+  /* 6 */ seq(line({.text = "あっ、来た来た！\nあなたも呼ばれたんだね", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 3})),
+  /* 7 */ seq(line({.text = "レナちゃんも？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 8 */ seq(line({.text = "学園長から手紙が届いたの", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 9 */ seq(line({.text = "「決意の扉へ招待します」って", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 10 */ seq(unset({.id = 2, .pos = 2, .namepos = 2, .name = kName2})),
+  /* 11 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
+  /* 12 */ seq(line({.text = "やあ、キミも来たんだね", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1})),
+  /* 13 */ seq(line({.text = "アキラさんまで！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 14 */ seq(line({.text = "ふぁ……朝から呼び出しなんて\nボクには早すぎるよ", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5})),
+  /* 15 */ seq(line({.text = "ボクにも同じ招待状が来たんだ。\nどうやら全員集合みたいだね", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1})),
+  /* 16 */ seq(unset({.id = -999, .pos = 1})),
+  /* 17 */ seq(set({.id = 2, .pos = 1})),
+  /* 18 */ seq(line({.text = "アキラももらったんだ。\nひかりも来るって聞いたよ", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1})),
+  /* 19 */ seq(line({.text = "ふぁ……ひかりなら、\n時間ぴったりに来るだろうね", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5})),
+  /* 20 */ seq(unset({.id = 2, .pos = 1})),
+  /* 21 */ seq(set({.id = 1, .pos = 1}, kFadeIn)),
+  /* 22 */ seq(line({.text = "学園長がお呼びよ。\nまずはわたしたち三人から", .afterclose = true},
+                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1})),
+  /* 23 */ seq(line({.text = "了解。キミは少しだけ\nここで待っててね", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1})),
+  /* 24 */ seq(unset({.id = 1, .pos = 1})),
+  /* 25 */ seq(set({.id = -999, .pos = 1})),
+  /* 26 */ seq(line({.text = "（ひかり先輩も、レナちゃんも\nアキラさんも……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 27 */ seq(line({.text = "（みんな、同じ招待状を\n受け取ってたんだ）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 28 */ seq(line({.text = "（決意の扉……\nいったいどんな扉なんだろう）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 29 */ seq(line({.text = "わかりました。\nここで待ってますね", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 30 */ seq(unset({.id = 4, .pos = 2})),
+  // The head of the academy speaks from the empty right side before she shows herself there.
+  /* 31 */ seq(line({.text = "いいえ、待たなくていいわ。\nあなたの相手はわたしよ", .afterclose = false},
+                    {.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName, .type = 2})),
+  /* 32 */ seq(line({.text = "えっ！？この声……！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 33 */ seq(set({.id = 7, .pos = 2, .type = 2}, kFadeIn)),
+  /* 34 */ seq(line({.text = "三人には別の用を頼んだの。\nあなたとは、ふたりで話したくて", .afterclose = true},
+                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 35 */ seq(line({.text = "学園長……！\n招待状、ありがとうございます", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 36 */ seq(line({.text = "決意の扉。それは、ひみつの扉の\nさらに先にある扉よ", .afterclose = true},
+                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 37 */ seq(line({.text = "ひみつの扉の、さらに先……！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 38 */ seq(line({.text = "その扉は、強い決意を持つ者にしか\n開けられないの", .afterclose = true},
+                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 39 */ seq(line({.text = "（わたしに、そんな決意が\nあるのかな……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 40 */ seq(line({.text = "迷っているのね。\nそれでいいのよ", .afterclose = false},
+                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 41 */ seq(line({.text = "迷いながら選んだ答えこそ、\n本当の決意になるのだから", .afterclose = false},
+                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 42 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true},
+                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 43 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_1, kScene)

@@ -1,0 +1,80 @@
+// 4-10, before the battle: at night Akira waits in the head's office as the last
+// trial; earlier that day he told Rena he asked for the part himself. He challenges
+// the avatar in the look he has kept hidden.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType),
+              bgm("bgm_secret"),
+              fadeIn(),
+              mainTitle(kTitle),
+              title(kStage10Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 9}, kFadeIn)),
+  /* 3 */ seq(line({.text = "待ってたよ。\n夜の学園長室へようこそ", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
+  /* 4 */ seq(line({.text = "アキラさん……その衣装は？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "（いつものアキラさんと\n全然ちがう……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "どうして、ここに？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(fadeOut(), unset({.id = -999}, kFadeOut), unset({.id = 4, .type = 9}, kFadeOut)),
+  /* 8 */ seq(bg("bg_regular_007_02.png"), fadeIn()),
+  /* 9 */ seq(set({.id = 4, .pos = 2, .type = 1}, kFadeIn), set({.id = 2, .pos = 1}, kFadeIn)),
+  /* 10 */ seq(line({.text = "ふぁ……レナ、昼寝の最中に\nボクを呼び出すなんて", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5, .type = 1})),
+  /* 11 */ seq(line({.text = "で、話って？", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 1})),
+  /* 12 */ seq(line({.text = "最後の試練の相手、\nアキラが引き受けたんでしょ？", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1})),
+  /* 13 */ seq(line({.text = "ふぁ……まあね。\nボクが自分で頼んだんだ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5, .type = 1})),
+  /* 14 */ seq(fadeOut(), unset({.id = 4, .pos = 2, .type = 1}), unset({.id = 2, .pos = 1})),
+  // Back in the office behind the dark screen; the view comes up with both standing.
+  /* 15 */ seq(bg("bg_regular_007_01.png")),
+  /* 16 */ seq(fadeIn(), set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .emotion = 1, .type = 9})),
+  /* 17 */ seq(line({.text = "アキラさんが、最後の相手……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 18 */ seq(line({.text = "そう。学園長に頼んで\nこの役をもらったんだ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .balloon = 3, .type = 9})),
+  /* 19 */ seq(line({.text = "でも、どうして……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 20 */ seq(line({.text = "キミの決意を、ボクが\nいちばん近くで見たかったから", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
+  /* 21 */ seq(line({.text = "わたしの、決意……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 22 */ seq(line({.text = "それにさ、ボクにも\nキミに見せたいものがある", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 6, .type = 9})),
+  /* 23 */ seq(line({.text = "ずっと隠してきた、\nボクのほんとうの「好き」", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
+  /* 24 */ seq(line({.text = "今夜は、それを全部\nこの服に込めてきたんだ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 9})),
+  /* 25 */ seq(line({.text = "（アキラさんの、\nほんとうの「好き」……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 26 */ seq(line({.text = "（いつもクールなアキラさんが\nこんなに真剣な顔をしてる）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 27 */ seq(line({.text = "……わかりました", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 28 */ seq(line({.text = "（わたしも、ちゃんと\n応えなきゃ）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 29 */ seq(line({.text = "（これが、わたしの決意だ）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 30 */ seq(line({.text = "いい顔になったね", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
+  /* 31 */ seq(line({.text = "手加減はしないよ。\nキミも全力でおいで", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
+  /* 32 */ seq(line({.text = "はい。よろしくお願いします！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 33 */ seq(line({.text = cat<kStage10ThemeRow1, "\n", kStage10ThemeRow2>, .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 8, .type = 9})),
+  /* 34 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_10, kScene)

@@ -1,0 +1,40 @@
+// 4-10, after the battle: Akira owns his defeat and his hidden taste; alone, the
+// avatar looks back on the doors behind it and makes up its mind.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_secret"),
+              mainTitle(kTitle),
+              title(kStage10Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 9}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……まいったな。\nキミの決意、本物だ", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 9})),
+  /* 4 */ seq(line({.text = "ありがとう。ボクも、やっと\n自分の「好き」を認められたよ", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 9})),
+  /* 5 */ seq(line({.text = "アキラさんの衣装、\nすごくかわいかったです！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 6 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,
+                  {.data = Data{.afterclose = true}, .character = Chara{.id = 4, .pos = 2, .type = 9}})),
+  /* 7 */ seq(line({.text = "（ひみつの扉、試練の扉……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 8 */ seq(line({.text = "（たくさんの扉を越えて\nここまで来た）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 9 */ seq(line({.text = "（そして今、決意の扉が\n目の前にある）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 10 */ seq(line({.text = "（もう、迷わない）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 11 */ seq(line({.text = "（この扉の向こうへ\n進んでいこう）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 12 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_10b, kScene)

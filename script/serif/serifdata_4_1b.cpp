@@ -1,0 +1,30 @@
+// 4-1, after the battle: the head of the academy accepts the avatar's resolve and
+// sends it on to the trials before the door.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_secret"),
+              mainTitle(kTitle),
+              title(kStage1Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "見事だったわ。\nあなたの決意、確かに受け取った", .afterclose = true},
+                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 4 */ seq(line({.text = "ありがとうございます！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "決意の扉を開けたいのなら、\nこの先の試練を越えなさい", .afterclose = true},
+                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+  /* 6 */ seq(line({.text = "はい。必ず、たどり着きます", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 7 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_1b, kScene)

@@ -1,0 +1,60 @@
+// 4-SP1, after the battle: the battle drew a crowd, but the new line still hangs
+// unsold; the senior tells Rena the shop needs a face, and that the face is hers.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_004_01.png"), fadeIn(), bgm("bgm_shop"), mainTitle(kTitle), title(kSp1Title)),
+  /* 2 */ seq(set({.id = 2, .pos = 1, .type = 8}, kFadeIn), set({.id = 1, .pos = 2, .type = 9}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けたわ。完敗よ", .file = "1_90", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
+  /* 4 */ seq(line({.text = "すごいすごい！\nお客さん、いっぱい集まったよ！", .file = "2_140", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 4, .type = 8})),
+  /* 5 */ seq(unset({.id = 2, .pos = 1, .type = 8})),
+  /* 6 */ seq(set({.id = -999, .pos = 1})),
+  /* 7 */ seq(line({.text = "先輩のコーデも、\nすごく素敵でした！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 8 */ seq(line({.text = "お世辞はいいわ。\n次は負けないから", .file = "1_91", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 9})),
+  /* 9 */ seq(unset({.id = -999, .pos = 1})),
+  /* 10 */ seq(set({.id = 2, .pos = 1, .type = 8})),
+  /* 11 */ seq(line({.text = "でも、ひかり。\n新作、まだ売れ残ってるの", .file = "2_141", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .balloon = 7, .type = 8})),
+  /* 12 */ seq(line({.text = "お客さんは増えたでしょう？", .file = "1_92", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
+  /* 13 */ seq(line({.text = "うん。でも、見るだけの人が\n多くて……", .file = "2_142", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 8})),
+  /* 14 */ seq(line({.text = "それは着こなしの見本が\n足りないからよ", .file = "1_93", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 9})),
+  /* 15 */ seq(line({.text = "見本……？\nマネキンじゃだめってこと？", .file = "2_143", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .type = 8})),
+  /* 16 */ seq(line({.text = "ええ。お店の顔になる人が\n必要なのよ", .file = "1_94", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
+  /* 17 */ seq(line({.text = "お店の顔かあ……\nそれって、看板娘ってこと？", .file = "2_144", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .type = 8})),
+  /* 18 */ seq(line({.text = "そうね。あなたがなるのよ、レナ", .file = "1_95", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
+  /* 19 */ seq(line({.text = "えっ、わたしが！？\nむ、無理だよ……", .file = "2_145", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .type = 8})),
+  /* 20 */ seq(line({.text = "できるかどうかは、\nやってみてから言いなさい", .file = "1_96", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 9})),
+  /* 21 */ seq(unset({.id = 2, .pos = 1, .type = 8})),
+  /* 22 */ seq(set({.id = -999, .pos = 1})),
+  /* 23 */ seq(line({.text = "（レナちゃんが看板娘……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 24 */ seq(line({.text = "（きっと、すごく似合うと思う）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 25 */ seq(line({.text = "わたしも応援します！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 26 */ seq(line({.text = "ふふ。頼もしいわね", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .balloon = 3, .type = 9})),
+  /* 27 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_1bsp, kScene)

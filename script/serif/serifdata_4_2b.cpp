@@ -1,0 +1,44 @@
+// 4-2, after the battle: the new student takes her defeat with the wind at her back
+// and promises a rematch.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_ch_4"),
+              mainTitle(kTitle),
+              title(kStage2Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 29, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けた、か", .afterclose = false},
+                   {.id = 29, .pos = 2, .namepos = 2, .name = kName29, .balloon = 1})),
+  /* 4 */ seq(line({.text = "あなたの決意、本物だったな", .afterclose = true},
+                   {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
+  /* 5 */ seq(line({.text = "――ヒュウゥ……", .afterclose = true},
+                   {.id = 99})),
+  /* 6 */ seq(line({.text = "また風が……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 7 */ seq(line({.text = "ハヤテさん、この風って\nもしかして……？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 8 */ seq(line({.text = "――ザアァッ……！", .afterclose = true},
+                   {.id = 99})),
+  /* 9 */ seq(line({.text = "きゃっ！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 10 */ seq(line({.text = "ふっ。風はだれの味方もしない", .afterclose = false},
+                    {.id = 29, .pos = 2, .namepos = 2, .name = kName29, .balloon = 6})),
+  /* 11 */ seq(line({.text = "ただ、前に進む者の\n背中を押すだけだ", .afterclose = false},
+                    {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
+  /* 12 */ seq(line({.text = "次は負けない。\nまた会おう、ライバル", .afterclose = true},
+                    {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
+  /* 13 */ seq(line({.text = "うん。わたしも、負けないよ！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 14 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_2b, kScene)

@@ -1,0 +1,30 @@
+// 4-SP2, after the battle: Rena loses cheerfully, and customers start picking up the
+// new line.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_003_01.png"), fadeIn(), bgm("bgm_shop"), mainTitle(kTitle), title(kSp2Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 8}, kFadeIn)),
+  /* 3 */ seq(line({.text = "楽しかった！負けちゃったけど\nすっきりしたよ", .file = "2_154", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .balloon = 5, .type = 8})),
+  // The avatar answers before it is set again at its place.
+  /* 4 */ seq(line({.text = "レナちゃん、最高の看板娘だったよ！", .afterclose = true},
+                   {.id = -999, .emotion = 2})),
+  /* 5 */ seq(set({.id = -999, .pos = 1, .emotion = 1})),
+  /* 6 */ seq(line({.text = "えへへ、ありがと", .file = "2_155", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 8})),
+  /* 7 */ seq(line({.text = "見て、お客さんが\n新作を手に取ってくれてる！", .file = "2_156", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 8})),
+  /* 8 */ seq(line({.text = "本当だ！よかったね！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 9 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_2bsp, kScene)

@@ -1,0 +1,56 @@
+// 4-3, after the battle: the masked lady loses her mask for a moment and asks the
+// avatar to forget what it saw.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), mainTitle(kTitle), title(kStage3Title), bgm("bgm_ch_4")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 8}, kFadeIn)),
+  /* 3 */ seq(line({.text = "くっ……このわたしが\n負けるなんて……", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 15, .balloon = 7, .type = 8})),
+  /* 4 */ seq(line({.text = "でも、いい勝負だったわ！\nおーっほっほ！", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
+  /* 5 */ seq(line({.text = "ありがとうございました！", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 6 */ seq(line({.text = "（やっぱり、この人……）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 8})),
+  /* 7 */ seq(unset({.id = 1, .pos = 2, .type = 8})),
+  /* 8 */ seq(set({.id = 5, .pos = 2, .emotion = 15}, kFadeIn)),
+  /* 9 */ seq(line({.text = "${username}、もう気づいてるよね？\nあの仮面の正体", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 15})),
+  /* 10 */ seq(unset({.id = 5, .pos = 2})),
+  /* 11 */ seq(set({.id = 1, .pos = 2, .type = 8})),
+  /* 12 */ seq(line({.text = "な、なにをこそこそ話しているの？", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
+  /* 13 */ seq(line({.text = "――カランッ……", .afterclose = true},
+                    {.id = 99})),
+  /* 14 */ seq(line({.text = "あっ！仮面が落ちて……！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 15 */ seq(line({.text = "お、おーっほっほ！\n今のは見なかったことにしなさい！", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
+  /* 16 */ seq(line({.text = "（ひかり先輩……だよね？）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
+  /* 17 */ seq(line({.text = "は、はい！何も見てません！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 10})),
+  /* 18 */ seq(line({.text = "よろしい！", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .balloon = 2, .type = 8})),
+  /* 19 */ seq(line({.text = "また会いましょう、\n決意の扉を目指す者よ！", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
+  /* 20 */ seq(line({.text = "――タタタッ……"},
+                    {.id = 99})),
+  /* 21 */ seq(unset({.id = 1, .pos = 2, .type = 8})),
+  /* 22 */ seq(line({.text = "行っちゃった……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
+  /* 23 */ seq(set({.id = 5, .pos = 2})),
+  /* 24 */ seq(line({.text = "もう、ひやひやしたよ……", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 17, .balloon = 12})),
+  /* 25 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_3b, kScene)

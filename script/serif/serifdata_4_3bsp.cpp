@@ -1,0 +1,58 @@
+// 4-SP3, after the battle: the owner takes both the avatar and Mio as models, and
+// the shop has its customers back.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_003_02.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_shop")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 5}, kFadeIn)),
+  /* 3 */ seq(line({.text = "負けちゃった……\nでも、すごく楽しかった！", .file = "3_64", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10, .balloon = 10, .type = 5})),
+  /* 4 */ seq(line({.text = "ミオちゃんのコーデ、\nすごくかわいかったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "えへへ。勇気を出して\nよかった", .file = "3_65", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5, .type = 5})),
+  /* 6 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 3, .pos = 2, .type = 5})),
+  /* 7 */ seq(set({.id = 1, .pos = 1, .type = 9}, kFadeIn), set({.id = 2, .pos = 2, .type = 8}, kFadeIn)),
+  /* 8 */ seq(line({.text = "まったく、店長ったら\nふたりとも採用ですって", .file = "1_108", .afterclose = true},
+                   {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 15, .type = 9})),
+  /* 9 */ seq(line({.text = "やったね！\nお店の新しい主役が、ふたりも！", .file = "2_170", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 8})),
+  /* 10 */ seq(unset({.id = 2, .pos = 2, .type = 8})),
+  /* 11 */ seq(set({.id = 3, .pos = 2, .type = 5})),
+  /* 12 */ seq(line({.text = "わたしも、モデルに……！？", .file = "3_66", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 11, .type = 5})),
+  /* 13 */ seq(unset({.id = 3, .pos = 2, .type = 5})),
+  /* 14 */ seq(set({.id = 2, .pos = 2, .type = 8})),
+  /* 15 */ seq(line({.text = "ポスター、楽しみにしててね！", .file = "2_171", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 8})),
+  /* 16 */ seq(unset({.id = 1, .pos = 1, .type = 9})),
+  /* 17 */ seq(set({.id = -999, .pos = 1})),
+  /* 18 */ seq(line({.text = "レナちゃん、よかったね！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 5})),
+  /* 19 */ seq(unset({.id = 2, .pos = 2, .type = 8})),
+  /* 20 */ seq(set({.id = 3, .pos = 2, .type = 5})),
+  /* 21 */ seq(line({.text = "ねえ、撮影の日は\nいっしょに来てくれる？", .file = "3_67", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5, .type = 5})),
+  /* 22 */ seq(unset({.id = -999, .pos = 1})),
+  /* 23 */ seq(set({.id = 2, .pos = 1, .type = 8})),
+  /* 24 */ seq(line({.text = "もちろん、わたしも行くよ！", .file = "2_172", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 8})),
+  /* 25 */ seq(line({.text = "ふふ。三人いっしょなら\n心強いね", .file = "3_68", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 11, .type = 5})),
+  /* 26 */ seq(unset({.id = 2, .pos = 1, .type = 8})),
+  /* 27 */ seq(set({.id = -999, .pos = 1})),
+  /* 28 */ seq(line({.text = "（お店に、笑顔が戻ってきた）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 29 */ seq(line({.text = "（また、みんなで来よう）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 30 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_3bsp, kScene)
