@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "ありがとう、レナちゃん！\nこれからよろしくね", .afterclose = true}, avatar(1))),
   /* 5 */ seq(unset({.id = 2}, kFadeOut)),
   /* 6 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
-  /* 7 */ seq(line({.text = "いやあ、負けた負けた！\nやっぱりきみ、強いな", .file = "4_21", .afterclose = true},
+  /* 7 */ seq(line({.text = "いやあ、負けた負けた！\nやっぱりキミ、強いな", .file = "4_21", .afterclose = true},
                    cast(4, kName4, 1))),
   /* 8 */ seq(unset({.id = 4}, kFadeOut)),
   /* 9 */ seq(set({.id = 1, .pos = 2, .namepos = 2}, kFadeIn)),

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2}, kFadeIn)),
   /* 17 */ seq(line({.text = "……。", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName})),
-  /* 18 */ seq(line({.text = "このピースの持ち主は、おまえか", .file = "4_5", .afterclose = false},
+  /* 18 */ seq(line({.text = "このピースの持ち主は、キミか", .file = "4_5", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 19 */ seq(line({.text = "ピースを持つ者は、コーデで\n力を示さなきゃならない", .file = "4_6", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10})),
   /* 21 */ seq(line({.text = "話は後だ。ここで勝負しろ！", .file = "4_7", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 9})),
-  /* 22 */ seq(line({.text = "おまえのコーデ、\n見せてもらうぜ", .file = "4_8", .afterclose = true},
+  /* 22 */ seq(line({.text = "キミのコーデ、\n見せてもらうぜ", .file = "4_8", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 23 */ seq(fadeOut()));
 }  // namespace

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
   /* 6 */ seq(line({.text = "まいったよ。完敗だ", .file = "4_33", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4})),
-  /* 7 */ seq(line({.text = "きみのコーデ、みんなの想いが\n詰まってた", .file = "4_34", .afterclose = true},
+  /* 7 */ seq(line({.text = "キミのコーデ、みんなの想いが\n詰まってた", .file = "4_34", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4})),
   /* 8 */ seq(line({.text = "みんなのおかげです", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),

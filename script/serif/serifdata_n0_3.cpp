@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 7 */ seq(line({.text = "あの……それ、わたしの\nピースかも……", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 3})),
-  /* 8 */ seq(line({.text = "そこの角に落ちてたぞ。おまえのか？", .afterclose = true},
+  /* 8 */ seq(line({.text = "そこの角に落ちてたぞ。キミのか？", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 9 */ seq(line({.text = "はい、今朝もらったばかりで……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3, .balloon = 3})),

@@ -34,6 +34,6 @@ inline constexpr Text kRushRun = "――タッタッタッ……";
 
 // Akira's question before name entry: the last row of the first street scene after the
 // contest, and the whole line of the name-entry scene.
-inline constexpr Text kNameQuestion = "それで、おまえの名前は何だ？";
+inline constexpr Text kNameQuestion = "それで、キミの名前は何だ？";
 
 }  // namespace coord::text::opening
