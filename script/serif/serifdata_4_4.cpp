@@ -1,0 +1,77 @@
+// 4-4, before the battle: looking for the next piece, the avatar follows a beat into a
+// back alley, where Akira rules the street in a look of his own and sets its terms.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
+              title(kStage4Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（次のかけらは、この街の\nどこかにあるはず……）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "でも、どこを探せばいいんだろう", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 5 */ seq(line({.text = "――ドンッ！ガシャン！", .afterclose = true}, {.id = 99})),
+  /* 6 */ seq(line({.text = "な、なに？今の音！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 7 */ seq(line({.text = "――ズン、ズン、ズン……", .afterclose = true}, {.id = 99})),
+  /* 8 */ seq(line({.text = "（路地の奥から聞こえる……\n行ってみよう）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 9 */ seq(bg("bg_chp004_001_02.png")),
+  /* 10 */ seq(narration({.text = "――ズンッ、チャッ、ズンズンッ", .file = "s_as_53153", .afterclose = true})),
+  /* 11 */ seq(line({.text = "音楽……？だれかが踊ってるの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 12 */ seq(set({.id = 5, .pos = 2, .emotion = 8}, kFadeIn)),
+  /* 13 */ seq(line({.text = "${username}、この先は路地裏だよ。\nよそ者は近づくなって……", .afterclose = false},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 14 */ seq(line({.text = "街の人たちが言ってたの。\nわたしは表で見張ってるね", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 15 */ seq(line({.text = "うん、ありがとう。\nすぐ戻るね", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 16 */ seq(delay(1)),
+  /* 17 */ seq(unset({.id = 5, .pos = 2})),
+  /* 18 */ seq(set({.id = 4, .pos = 2, .emotion = 12, .type = 8}, kFadeIn)),
+  /* 19 */ seq(line({.text = "……また、よそ者か", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 12, .balloon = 8, .type = 8})),
+  /* 20 */ seq(line({.text = "その声……もしかして、アキラ？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 21 */ seq(line({.text = "その名前で呼ぶのは、キミくらいだ。\nここでは、ボクは路地裏の王", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 12, .type = 8})),
+  /* 22 */ seq(line({.text = "路地裏の王……？どうしてアキラが\nこんなところに？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 23 */ seq(line({.text = "学園の外にも、ボクの居場所が\nほしかったのさ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 12, .type = 8})),
+  /* 24 */ seq(line({.text = "居場所……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 25 */ seq(line({.text = "キミこそ、何しに来たんだい？", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 8})),
+  /* 26 */ seq(line({.text = "わたし、パズルのかけらを\n探してるの", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 27 */ seq(line({.text = "学園長に、この街にあるって\n教えてもらって", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 28 */ seq(line({.text = "扉の先へ進むって、決めたから", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 29 */ seq(line({.text = "だから、どんな場所でも\n探しに行くつもり", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 30 */ seq(line({.text = "ねえ、何か知らない？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 31 */ seq(line({.text = "かけら……キミも、あれを\n探してたのか", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 10, .type = 8})),
+  /* 32 */ seq(line({.text = "それなら、ボクが持ってる。\nこの路地で拾ったんだ", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .type = 8})),
+  /* 33 */ seq(line({.text = "でも、ただでは渡せない。\n路地裏には掟があるからね", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .type = 8})),
+  /* 34 */ seq(line({.text = "掟って……コーデバトル？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 6})),
+  /* 35 */ seq(line({.text = "話が早いね。勝った者だけが\nこの路地を通れるのさ", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 8})),
+  /* 36 */ seq(line({.text = cat<kStage4ThemeRow1, "\n", kStage4ThemeRow2>, .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 8})),
+  /* 37 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_4, kScene)

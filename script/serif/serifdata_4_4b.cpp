@@ -1,0 +1,44 @@
+// 4-4, after the battle: Akira hands over the piece and slips away while the avatar looks
+// for Miruru; at dusk he comes back for one last word.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_02.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
+              title(kStage4Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .type = 8})),
+  /* 3 */ seq(line({.text = "……ふっ、完敗だ。\nキミの青、本物だったよ", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 5, .type = 8})),
+  /* 4 */ seq(line({.text = "掟は掟だ。このかけらは\nキミのものだよ", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 8})),
+  /* 5 */ seq(line({.text = "いいの？大事に持ってたのに", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 6 */ seq(line({.text = "……ありがとう、アキラ", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 7 */ seq(fadeOut()),
+  /* 8 */ seq(bg("bg_chp004_001_01.png"), fadeIn()),
+  /* 9 */ seq(line({.text = "表通りに戻ってきたね。\nミルル、どこかな", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 10 */ seq(line({.text = "あっ、いた！おーい！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 11 */ seq(unset({.id = 4, .pos = 2, .type = 8})),
+  /* 12 */ seq(set({.id = 5, .pos = 2})),
+  /* 13 */ seq(line({.text = "${username}！無事でよかった！\nかけらも手に入れたんだね！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
+  /* 14 */ seq(fadeOut()),
+  /* 15 */ seq(bg("bg_chp004_001_03.png"), fadeIn()),
+  /* 16 */ seq(line({.text = "アキラ、いつの間にか\nいなくなっちゃった", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 17 */ seq(unset({.id = 5, .pos = 2})),
+  /* 18 */ seq(set({.id = 4, .pos = 2, .type = 8})),
+  /* 19 */ seq(line({.text = "ここにいるよ。……次は、ボクも\n決意を見せる番だ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 8})),
+  /* 20 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_4b, kScene)

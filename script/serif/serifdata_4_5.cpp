@@ -1,0 +1,88 @@
+// 4-5, before the battle: worn out from the search, the avatar meets Himari, who hands out
+// cheer in bright colours and will not let a tired face pass.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
+              title(kStage5Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "はぁ……かけら探しって、\nけっこう歩くね", .afterclose = true},
+                   {.id = -999, .pos = 1, .emotion = 6, .balloon = 5})),
+  /* 4 */ seq(line({.text = "がんばったもんね。\nちょっと休もうか", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
+  /* 5 */ seq(line({.text = "――ぐうぅぅ～……", .afterclose = true}, {.id = 99})),
+  /* 6 */ seq(line({.text = "あっ……！い、今のは\nその……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 6})),
+  /* 7 */ seq(line({.text = "えっ、おなかの音？\nわたし、何か買ってくるね！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(unset({.id = 5, .pos = 2})),
+  /* 9 */ seq(set({.id = 30, .pos = 2}, kFadeIn)),
+  /* 10 */ seq(line({.text = "そこのお疲れさーん！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 11 */ seq(line({.text = "えっ、わたし？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 12 */ seq(line({.text = "そう、あなた！\n顔に「元気ない」って書いてあるよ！", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 13 */ seq(line({.text = cat<"あたしは", kName30, "！\nこの街の元気の配達人だよ！">, .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 14 */ seq(line({.text = "元気の配達人……？", .afterclose = false}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 15 */ seq(line({.text = "わたし、ちょっと探し物を\nしてて……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 16 */ seq(line({.text = "探し物？だったらなおさら、\n元気がなくちゃ！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 17 */ seq(line({.text = "そ、そうかな", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 18 */ seq(line({.text = "そうだよ！元気の源は、\nまず服から！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 19 */ seq(line({.text = "服から……？", .afterclose = false}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 20 */ seq(line({.text = "ごはんじゃなくて？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 21 */ seq(line({.text = "ごはんも大事！でもね、服も同じくらい大事！", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 22 */ seq(line({.text = "明るい色を着るとね、\n気持ちまでパッと明るくなるの", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 23 */ seq(line({.text = "オレンジにレモンイエロー、\nライムグリーン！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 24 */ seq(line({.text = "たしかに、見てるだけで\n元気が出そうな色……", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 25 */ seq(line({.text = "ヒマリさんの服も、すごく明るいね", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 26 */ seq(line({.text = "でしょ？\nあたしの自慢のビタミンカラー！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 27 */ seq(line({.text = "ビタミンカラー……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 28 */ seq(line({.text = "あなた、今日はずっと\n下を向いて歩いてたでしょ", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 29 */ seq(line({.text = "そういうの、見てるとほっとけないの", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 30 */ seq(line({.text = "だって、探し物は顔を上げないと\n見つからないもん", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 31 */ seq(line({.text = "……そうかも。ずっと焦ってた", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 32 */ seq(line({.text = "よーし！じゃあ、あたしと\nバトルしよう！", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 33 */ seq(line({.text = "思いっきり楽しめば、\n元気なんてすぐ戻るよ！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 34 */ seq(line({.text = "いきなりバトル！？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 35 */ seq(line({.text = "そう、いきなり！\n元気はスピードが命！", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 36 */ seq(line({.text = "あなたの好きな服を、\n楽しんで着てみて！", .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 37 */ seq(line({.text = "……うん、わかった。\nやってみる！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 38 */ seq(line({.text = "そうこなくっちゃ！", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 39 */ seq(line({.text = "テーマはもちろん、これ！", .afterclose = false},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 40 */ seq(line({.text = kStage5Theme, .afterclose = true},
+                    {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+  /* 41 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_5, kScene)

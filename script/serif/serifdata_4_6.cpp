@@ -1,0 +1,79 @@
+// 4-6, before the battle: a voice calls from the wood at the edge of town; Midori, who
+// tends it, says the wood speaks to those who have lost their way.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
+              title(kStage6Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "この街、にぎやかだけど\n緑も多いんだね", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 4 */ seq(line({.text = "あっちに森が見えるよ", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "${username}、あの森には\nあまり近づかないほうがいいかも", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 6 */ seq(line({.text = "どうして？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(line({.text = "街の人が言ってたの。\n森から声が聞こえるんだって", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 8 */ seq(line({.text = "声……？", .afterclose = false}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 9 */ seq(line({.text = "（ちょっと、こわいかも……）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 10 */ seq(line({.text = "――ザワ……ザワザワ……", .afterclose = true}, {.id = 99})),
+  /* 11 */ seq(line({.text = "${username}、今の聞こえた？", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10})),
+  /* 12 */ seq(line({.text = "う、うん。風の音……だよね？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 13 */ seq(line({.text = "――ピィーッ、ピピピッ", .afterclose = true}, {.id = 99})),
+  /* 14 */ seq(line({.text = "ひゃっ！\nと、鳥の声かぁ……", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10})),
+  /* 15 */ seq(line({.text = "もう、おどかさないで！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 16 */ seq(line({.text = "……こっちへ……おいで……", .afterclose = true}, {.id = 99, .name = kUnknownName})),
+  /* 17 */ seq(line({.text = "い、今のは……！？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 18 */ seq(line({.text = "……森の奥で……待っている……", .afterclose = true}, {.id = 99, .name = kUnknownName})),
+  /* 19 */ seq(line({.text = "${username}はここにいて。\nだれのいたずらか見てくる！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 15})),
+  /* 20 */ seq(unset({.id = 5, .pos = 2})),
+  /* 21 */ seq(set({.id = 31, .pos = 2}, kFadeIn)),
+  /* 22 */ seq(line({.text = "ミルル、待って……\nあっ、だれか来る", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 23 */ seq(line({.text = cat<"驚かせてごめんなさい。\nわたしは", kName31>, .afterclose = false},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 24 */ seq(line({.text = "森のそばで、草木の手入れを\nしているの", .afterclose = true},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 25 */ seq(line({.text = "さっきの声、あなたなの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 10})),
+  /* 26 */ seq(line({.text = "いいえ。あれは森の声よ", .afterclose = false},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 27 */ seq(line({.text = "この森は、心の迷っている人に\n話しかけるの", .afterclose = true},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 28 */ seq(line({.text = "心の迷い……", .afterclose = false}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 29 */ seq(line({.text = "わたし、迷ってるのかな\u3000", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 30 */ seq(line({.text = "ふふ、答えは服が教えてくれるわ", .afterclose = true},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31, .balloon = 11})),
+  /* 31 */ seq(line({.text = "服が……？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 32 */ seq(line({.text = "森の色をまとうとね、\n心がしずかになるの", .afterclose = false},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 33 */ seq(line({.text = "自分の本当の気持ちが\n聞こえてくるのよ", .afterclose = true},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 34 */ seq(line({.text = "本当の気持ち……\n知りたい、かも", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 35 */ seq(line({.text = "わたしと、コーデバトルを\nしてみない？", .afterclose = false},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 36 */ seq(line({.text = "森の声に、いっしょに\n耳をすませるために", .afterclose = true},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 37 */ seq(line({.text = "……うん。お願いします！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 38 */ seq(line({.text = cat<kStage6ThemeRow1, "\n", kStage6ThemeRow2>, .afterclose = true},
+                    {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 39 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_6, kScene)

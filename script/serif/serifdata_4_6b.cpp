@@ -1,0 +1,32 @@
+// 4-6, after the battle: the avatar has heard what the wood was saying, and Midori
+// names it her resolve.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
+              title(kStage6Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 31, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……聞こえたかしら、森の声", .afterclose = true},
+                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31, .balloon = 12})),
+  /* 4 */ seq(line({.text = "うん。わたし、前に進みたいって\nずっと思ってた", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 5 */ seq(line({.text = "それが、あなたの決意ね", .afterclose = true},
+                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 6 */ seq(line({.text = "ありがとう、ミドリさん", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 7 */ seq(line({.text = "迷ったら、またいらっしゃい", .afterclose = false},
+                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 8 */ seq(line({.text = "森はいつでも、あなたの声を\n聞いているから", .afterclose = false},
+                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 9 */ seq(line({.text = "さあ、お友だちが\n探しているわよ", .afterclose = true},
+                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+  /* 10 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_6b, kScene)

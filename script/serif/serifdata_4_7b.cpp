@@ -1,0 +1,46 @@
+// 4-7, after the battle: Yozora, herself again, puts the starry dress back on as her
+// resolve to go on waiting; a shooting star and she is gone.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
+              title(kStage7Title)),
+  /* 2 */ seq(set({.id = 5, .pos = 1, .emotion = 12}, kFadeIn), set({.id = 32, .pos = 2, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けちゃった。\nやっぱり、かなわないな", .afterclose = true},
+                   {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .balloon = 8, .type = 2})),
+  /* 4 */ seq(line({.text = "ヨゾラさん……", .afterclose = false},
+                   {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 12})),
+  /* 5 */ seq(line({.text = "ずっとひとりで待ってたなんて\nさびしかったよね……", .afterclose = true},
+                   {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 7})),
+  /* 6 */ seq(line({.text = "泣かないで。\nわたしは、だいじょうぶだから", .afterclose = true},
+                   {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .type = 2})),
+  /* 7 */ seq(unset({.id = 5, .pos = 1})),
+  /* 8 */ seq(set({.id = -999, .pos = 1})),
+  /* 9 */ seq(line({.text = "ヨゾラさんは、これからも\nここで待つんですか？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 10 */ seq(unset({.id = 32, .type = 2})),
+  /* 11 */ seq(set({.id = 32, .pos = 2, .type = 1})),
+  /* 12 */ seq(line({.text = "ええ。このドレスは、わたしの決意。\n会えるまで、着続けるわ", .afterclose = true},
+                    {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .type = 1})),
+  /* 13 */ seq(line({.text = "……きっと、会えますよ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 14 */ seq(line({.text = "ありがとう。あなたも、\n探し物が見つかるといいわね", .afterclose = true},
+                    {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .type = 1})),
+  /* 15 */ seq(unset({.id = -999, .pos = 1})),
+  /* 16 */ seq(set({.id = 5, .pos = 1})),
+  /* 17 */ seq(line({.text = "ヨゾラさん、\nまた会いに来てもいい？", .afterclose = true},
+                    {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 12})),
+  /* 18 */ seq(line({.text = "もちろん。星の出る夜に、\nまた会いましょう", .afterclose = true},
+                    {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .type = 1})),
+  /* 19 */ seq(line({.text = "――キラッ……", .afterclose = true}, {.id = 99}), unset({.id = 32, .pos = 2, .type = 1})),
+  /* 20 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_7b, kScene)

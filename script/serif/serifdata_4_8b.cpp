@@ -1,0 +1,44 @@
+// 4-8, after the battle: Mio hands over the piece and the promise; at Miruru's call she
+// is gone in a flash.
+#include "script/serif/scene.h"
+#include "script/text/chapter4.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter4;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp004_001_01.png"), fadeIn(), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_4")),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 4})),
+  /* 3 */ seq(line({.text = "むう……負けちゃった", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
+  /* 4 */ seq(line({.text = "ミオのコーデも、\nすごくかわいかったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "もう、そういうことを\nさらっと言うんだから", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
+  /* 6 */ seq(line({.text = "……はい、約束のかけら", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 4, .type = 4})),
+  /* 7 */ seq(line({.text = "ありがとう、ミオ", .afterclose = false}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 8 */ seq(line({.text = "大事にするね", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 9 */ seq(line({.text = "それと、もうひとつの約束も\n忘れないでね", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 1, .type = 4})),
+  /* 10 */ seq(line({.text = "このお店とわたしのことは、\nふたりだけのひみつ", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 1, .type = 4})),
+  /* 11 */ seq(line({.text = "うん、だれにも言わない", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 12 */ seq(line({.text = "また遊びに来てもいい？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  // Mio starts at Miruru's call; these two records carry line keys, passed on as they are.
+  /* 13 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,
+                  {.data = Data{.afterclose = true}, .character = Chara{.id = 3, .pos = 2, .emotion = 10, .type = 4}})),
+  /* 14 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_SET,
+                  {.data = Data{.afterclose = false}, .character = Chara{.id = 5, .pos = 2}, .animation = kFadeIn})),
+  /* 15 */ seq(line({.text = "おーい！あれ？\n今、だれかと話してなかった？", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 16 */ seq(delay(1)),
+  /* 17 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_4_8b, kScene)
