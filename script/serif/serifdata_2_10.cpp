@@ -1,0 +1,62 @@
+// 2-10, before the battle: the pieces lead the avatar to the secret door, where Hikari
+// stands guard for the student council; the avatar challenges her, and she accepts.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png"), mainTitle(kTitle), title(kStage10Title), bgm("bgm_secret"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3})),
+  /* 3 */ seq(line({.text = "ここが、ひみつの扉……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "（集めたピースが、\n扉に呼ばれてるみたい）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "（この向こうに、\nいったい何があるんだろう）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(set({.id = 1, .pos = 2, .name = kName1, .type = 1}, kFadeIn)),
+  /* 7 */ seq(line({.text = "やっぱり来たのね", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
+  /* 8 */ seq(line({.text = "ひかり先輩！？\nどうしてここに……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 9 */ seq(line({.text = "この扉を守るのも、生徒会の役目よ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
+  /* 10 */ seq(line({.text = "守る……？", .afterclose = false}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 11 */ seq(line({.text = "（先輩は、扉のことを\nずっと前から知ってたんだ）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 8})),
+  /* 12 */ seq(line({.text = cat<"（", kStage6RoleName, "のときも、\nわたしを試していたのかも）">, .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 13 */ seq(line({.text = "（だったら、わたしは……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 14 */ seq(line({.text = "（逃げずに、まっすぐ\nぶつかるしかない）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 15 */ seq(line({.text = "ひかり先輩、お願いがあります！\nわたしと勝負してください！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 16 */ seq(line({.text = "あなたが、わたしに挑むの？", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
+  /* 17 */ seq(line({.text = "（うっ……やっぱりこわい）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 18 */ seq(line({.text = "……いいわ。その目、嫌いじゃないもの", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 19 */ seq(line({.text = "ほ、本当ですか！？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 20 */ seq(line({.text = "（言ってみるものだなぁ……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 21 */ seq(line({.text = "ありがとうございます！全力でいきます", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 22 */ seq(line({.text = "ただし、わたしに勝てなければ\n扉の前には立たせないわ", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .balloon = 3})),
+  /* 23 */ seq(line({.text = "はい。覚悟はできています", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 24 */ seq(line({.text = "それなら、お題はこれよ", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
+  /* 25 */ seq(line({.text = cat<tagged<kStage10Colour, kStage10Phrase>, "で勝負よ！">, .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8})),
+  /* 26 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_10, kScene)

@@ -1,0 +1,37 @@
+// 2-10, after the battle: Hikari grudgingly owns her defeat; on the way home the avatar
+// thinks of what waits beyond the door.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png"), mainTitle(kTitle)),
+  /* 2 */ seq(title(kStage10Title), bgm("bgm_secret"), fadeIn()),
+  /* 3 */ seq(set({.id = -999, .pos = 1, .emotion = 2})),
+  /* 4 */ seq(line({.text = "（勝てた……ひかり先輩に！）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 5 */ seq(set({.id = 1, .pos = 2, .type = 4})),
+  /* 6 */ seq(line({.text = "……ふん。今回だけは、認めてあげるわ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 4})),
+  /* 7 */ seq(line({.text = "ありがとうございます、先輩", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 8 */ seq(line({.text = "（先輩、少しだけ笑ってた……？）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
+  /* 9 */ seq(fadeOut()),
+  /* 10 */ seq(unset({.id = 1}), bg("bg_regular_002_02.png")),
+  /* 11 */ seq(fadeIn()),
+  /* 12 */ seq(line({.text = "（帰り道も、まだ胸がドキドキしてる）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 13 */ seq(line({.text = "（先輩が守っていた扉……\nその向こうに、何があるんだろう）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 14 */ seq(line({.text = "（明日、もう一度あの扉へ行こう）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 15 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_10b, kScene)

@@ -1,0 +1,33 @@
+// 2-SP1, after the battle: Akira owns her defeat, and Hikari entrusts the avatar with
+// mending the legendary costume.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_02.png"), mainTitle(kTitle), title(kSp1Title), bgm("bgm_lab"), fadeIn()),
+  /* 2 */ seq(set({.id = 3, .pos = 1}), set({.id = 4, .pos = 2, .type = 5})),
+  /* 3 */ seq(line({.text = "すごい勝負だったね！", .file = "3_46", .afterclose = true},
+                   {.id = 3, .pos = 1, .namepos = 1, .name = kName3, .emotion = 1, .balloon = 6})),
+  /* 4 */ seq(line({.text = "ふふ、ボクの完敗だよ", .file = "4_60", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 5})),
+  /* 5 */ seq(unset({.id = 4, .pos = 2, .type = 5})),
+  /* 6 */ seq(set({.id = 1, .pos = 2, .type = 5})),
+  /* 7 */ seq(line({.text = "認めるわ。あなたになら任せられる", .file = "1_52", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
+  /* 8 */ seq(unset({.id = 3, .pos = 1})),
+  /* 9 */ seq(set({.id = -999, .pos = 1})),
+  /* 10 */ seq(line({.text = "伝説の衣装、必ず直してみせます", .afterclose = true}, {.id = -999, .pos = 1, .emotion = 8})),
+  /* 11 */ seq(line({.text = "ええ。期待しているわよ", .file = "1_53", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
+  /* 12 */ seq(line({.text = "はい！がんばります！", .afterclose = true},
+                    {.id = -999, .pos = 1, .emotion = 3, .balloon = 3})),
+  /* 13 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_1bsp, kScene)

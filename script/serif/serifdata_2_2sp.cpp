@@ -1,0 +1,71 @@
+// 2-SP2, before the battle: Akira's overnight invention, a sewing machine that sews by
+// itself, runs wild in the laboratory; once it is stopped, Rena finds the clothes it made
+// too good to waste and challenges the avatar in them.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_02.png"), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab"), fadeIn()),
+  /* 2 */ seq(set({.id = 3, .pos = 2}, kFadeIn), set({.id = 2, .pos = 1, .type = 4}, kFadeIn)),
+  /* 3 */ seq(line({.text = "じゃーん！アキラちゃんの新発明！", .file = "2_86", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 4, .type = 4})),
+  /* 4 */ seq(line({.text = "わあっ、これが\n全自動のミシンなの！？", .file = "3_47", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10, .balloon = 6})),
+  /* 5 */ seq(line({.text = "スイッチを押すと……えいっ！", .file = "2_87", .afterclose = true},
+                   {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 4})),
+  /* 6 */ seq(unset({.id = 2, .pos = 1, .type = 4})),
+  /* 7 */ seq(set({.id = -999, .pos = 1})),
+  /* 8 */ seq(line({.text = "な、なにこれ！？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 9 */ seq(line({.text = "布が部屋じゅうを\n飛びまわってる！", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 10 */ seq(line({.text = "ミオちゃん、危ないから\nこっちに来て！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 11 */ seq(line({.text = "あのミシン、止めなくちゃ！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 12 */ seq(line({.text = "本にまで布が巻きついてる！", .file = "3_48", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 9})),
+  /* 13 */ seq(unset({.id = 3, .pos = 2})),
+  /* 14 */ seq(set({.id = 1, .pos = 2, .type = 5})),
+  /* 15 */ seq(line({.text = "落ち着いて。非常スイッチは\nミシンの背中にあるはずよ", .file = "1_54", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
+  /* 16 */ seq(line({.text = "わかりました！\n背中のスイッチですね！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 17 */ seq(unset({.id = 1, .pos = 2, .type = 5})),
+  /* 18 */ seq(set({.id = 2, .pos = 2, .type = 4})),
+  /* 19 */ seq(line({.text = "ふう、止まったぁ……\nびっくりしたね！", .file = "2_88", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 4})),
+  /* 20 */ seq(line({.text = "でも見て！布がぜんぶ\nかわいい服になってる！", .file = "2_89", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),
+  /* 21 */ seq(unset({.id = -999, .pos = 1})),
+  /* 22 */ seq(set({.id = 4, .pos = 1, .type = 5})),
+  /* 23 */ seq(line({.text = "ふわぁ……騒がしいね", .file = "4_61", .afterclose = false},
+                    {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 5, .type = 5})),
+  /* 24 */ seq(line({.text = "徹夜でミシンを作ってたら、\nつい寝ちゃってたよ", .file = "4_62", .afterclose = true},
+                    {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 1, .type = 5})),
+  /* 25 */ seq(line({.text = "アキラちゃん！ミシンが\n大暴走してたんだよ！", .file = "2_90", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 4})),
+  /* 26 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 1, .type = 5})),
+  /* 27 */ seq(unset({.id = 4, .pos = 1, .type = 5})),
+  /* 28 */ seq(set({.id = -999, .pos = 1})),
+  /* 29 */ seq(line({.text = "（アキラさん、固まってる……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 30 */ seq(line({.text = "でもね、できた服を見て\nひらめいちゃった！", .file = "2_91", .afterclose = false},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 4})),
+  /* 31 */ seq(line({.text = "この服でコーデバトルしよう！", .file = "2_92", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),
+  /* 32 */ seq(line({.text = "えっ、今から！？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 33 */ seq(line({.text = cat<"もちろん！お題は、\n", tagged<kSp2Colour, kSp2Phrase>, "で勝負よ。">, .file = "2_93",
+                     .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),
+  /* 34 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_2sp, kScene)

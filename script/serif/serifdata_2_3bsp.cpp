@@ -1,0 +1,58 @@
+// 2-SP3, after the battle: Hikari hands the finishing touches to the avatar; the friends
+// finish the legendary costume, and a piece turns up in its pocket.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_03.png"), mainTitle(kTitle), title(kSp3Title), bgm("bgm_lab"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 2}, kFadeIn), set({.id = 1, .pos = 2, .type = 5}, kFadeIn)),
+  /* 3 */ seq(line({.text = "勝った……先輩に勝てた！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 4 */ seq(line({.text = "見事よ。仕上げは、あなたに任せるわ", .file = "1_64", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
+  /* 5 */ seq(unset({.id = 1, .pos = 2, .type = 5})),
+  /* 6 */ seq(set({.id = 2, .pos = 2, .type = 4})),
+  /* 7 */ seq(line({.text = "ひかりが笑ってた！\nあんな顔、ほんとに久しぶり！", .file = "2_98", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .type = 4})),
+  /* 8 */ seq(line({.text = "ありがとう！あなたのおかげだよ", .file = "2_99", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),
+  /* 9 */ seq(line({.text = "ううん、みんなの力だよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 10 */ seq(unset({.id = 2, .pos = 2, .type = 4})),
+  /* 11 */ seq(line({.text = "――カタカタカタカタ……", .afterclose = true}, {.id = 99})),
+  /* 12 */ seq(unset({.id = -999, .pos = 1})),
+  /* 13 */ seq(fadeOut("bg_regular_006_03.png")),
+  /* 14 */ seq(fadeIn()),
+  /* 15 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .type = 5})),
+  /* 16 */ seq(line({.text = "できたね……！伝説の衣装、\nついに元どおりだ", .file = "4_68", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 5})),
+  /* 17 */ seq(line({.text = "あれ？ポケットが光ってる……\nパズルのピースだ！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 18 */ seq(line({.text = "衣装がピースを守ってたんだね", .file = "4_69", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .balloon = 3, .type = 5})),
+  /* 19 */ seq(line({.text = "ずっと、ここで待っていて\nくれたのかな……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 20 */ seq(unset({.id = 4, .pos = 2, .type = 5})),
+  /* 21 */ seq(set({.id = 3, .pos = 2})),
+  /* 22 */ seq(line({.text = "おめでとう！本で調べたかいがあったね", .file = "3_55", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5})),
+  /* 23 */ seq(line({.text = "（みんなで直した伝説の衣装……\nまるで生まれ変わったみたい）"},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 24 */ seq(line({.text = "（このピースも、きっと\n次の扉につながってる）"},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 25 */ seq(unset({.id = 3, .pos = 2})),
+  /* 26 */ seq(set({.id = 4, .pos = 2, .type = 5})),
+  /* 27 */ seq(line({.text = "キミとなら、もっとすごい\n発明ができそうだよ", .file = "4_70", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 5})),
+  /* 28 */ seq(line({.text = "はい！これからも\nよろしくお願いします！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 29 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_3bsp, kScene)

@@ -1,0 +1,79 @@
+// 2-8, before the battle: the piece's glow leads the avatar and Miruru to the courtyard,
+// where the garden club's Yui keeps it as the token of an old promise and asks for a
+// battle before she will part with it.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_002_01.png"), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 5, .pos = 2})),
+  /* 3 */ seq(line({.text = "ここが中庭だよ。お花がいっぱい！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 4 */ seq(line({.text = "わあ、きれい……！\nピースの光も強くなってる", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 6})),
+  /* 5 */ seq(line({.text = "この近くにピースがあるはず！\nわたし、向こうを探してくるね", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 9})),
+  /* 6 */ seq(line({.text = "うん、お願いね", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 7 */ seq(unset({.id = 5, .pos = 2})),
+  /* 8 */ seq(set({.id = 19, .pos = 2, .namepos = 2, .name = kName19}, kFadeIn)),
+  /* 9 */ seq(line({.text = "あら？お客さんなんて珍しいわね", .afterclose = true},
+                   {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 10})),
+  /* 10 */ seq(line({.text = "あっ、ごめんなさい！勝手に入って", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 11 */ seq(line({.text = "いいのよ。わたしは園芸部の\n花村ユイ。よろしくね", .afterclose = true},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 7})),
+  /* 12 */ seq(line({.text = "よろしくお願いします！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 13 */ seq(line({.text = "ふふ、元気ね。この花壇は\nわたしの自慢なの", .afterclose = true},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 6})),
+  /* 14 */ seq(line({.text = "光るかけら、見ませんでしたか？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 15 */ seq(line({.text = "光るかけら……？\nもしかして、これのこと？", .afterclose = false},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 16 */ seq(line({.text = "花壇の土の中から出てきたの。\nきらきらしてきれいでしょう", .afterclose = false},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 1})),
+  /* 17 */ seq(line({.text = "でも、これは渡せないわ。\n大切な約束のしるしだから", .afterclose = true},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 18 */ seq(line({.text = "約束……ですか？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 19 */ seq(line({.text = "昔ね、友だちと約束したの。\n花が咲いたらピクニックしようって", .afterclose = false},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 20 */ seq(line({.text = "その子は遠くへ引っ越して、\nそれきり会えていないけれど", .afterclose = true},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 10})),
+  /* 21 */ seq(line({.text = "そうだったんですね……\nでも、このかけらが必要なんです", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 22 */ seq(line({.text = "あなたも、何か大切な\nもののために探しているのね", .afterclose = false},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 23 */ seq(line({.text = "だったら、コーデバトルで\n決めましょうか", .afterclose = false},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 6})),
+  /* 24 */ seq(line({.text = "あなたの想いがこもったコーデ、\nわたしに見せてほしいの", .afterclose = true},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 25 */ seq(line({.text = "……わかりました。やります！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 26 */ seq(unset({.id = 19, .pos = 2})),
+  /* 27 */ seq(set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 28 */ seq(line({.text = "ただいま！ピース、見つかった？", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 29 */ seq(line({.text = "うん。でも持ち主がいて、\nバトルで決めることになったの", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 30 */ seq(line({.text = "大切な約束のしるしなんだって", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 31 */ seq(line({.text = "そっか……じゃあ、心をこめて\nコーデしなくちゃね！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
+  /* 32 */ seq(line({.text = "うん、がんばるよ", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 33 */ seq(unset({.id = 5, .pos = 2})),
+  /* 34 */ seq(set({.id = 19, .pos = 2}, kFadeIn)),
+  /* 35 */ seq(line({.text = "準備はできたみたいね。\nそれじゃあ、お題を出すわ", .afterclose = false},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 36 */ seq(line({.text = cat<"約束の日に着たかった服よ。\n", tagged<kStage8Colour, kStage8Phrase>, "で勝負しましょ！">,
+                     .afterclose = true},
+                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
+  /* 37 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_8, kScene)

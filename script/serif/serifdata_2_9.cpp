@@ -1,0 +1,66 @@
+// 2-9, before the battle: the night before her band's show, Ryou rehearses alone in the
+// hall with a piece caught on her microphone stand; the avatar asks for it, and she
+// wants a coordinate that shakes her first.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_003_01.png"), mainTitle(kTitle), title(kStage9Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（夜の講堂……ここにピースが？）"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(delay(1)),
+  /* 5 */ seq(unset({.id = -999, .pos = 1})),
+  /* 6 */ seq(set({.id = 20, .pos = 5}, kFadeIn)),
+  /* 7 */ seq(line({.text = "明日はいよいよライブだ……", .afterclose = false},
+                   {.id = 20, .pos = 5, .namepos = 1, .name = kName20, .balloon = 4})),
+  /* 8 */ seq(line({.text = "嵐みたいに、会場ごと\nぜんぶ巻きこんでやる", .afterclose = false},
+                   {.id = 20, .pos = 5, .namepos = 1, .name = kName20})),
+  /* 9 */ seq(line({.text = "でも、あと一つ……\n何かが足りないんだよな", .afterclose = true},
+                   {.id = 20, .pos = 5, .namepos = 1, .name = kName20, .balloon = 4})),
+  /* 10 */ seq(unset({.id = 20, .pos = 5})),
+  /* 11 */ seq(set({.id = -999, .pos = 1}), set({.id = 5, .pos = 2})),
+  /* 12 */ seq(line({.text = "（今の人、すごい迫力……\n声をかけられなかった）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
+  /* 13 */ seq(line({.text = "${username}、元気ないね……\nもしかして緊張してる？", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12, .balloon = 8})),
+  /* 14 */ seq(line({.text = "ううん、大丈夫。行ってみる", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 15 */ seq(delay(1)),
+  /* 16 */ seq(unset({.id = 5, .pos = 2})),
+  /* 17 */ seq(set({.id = 20, .pos = 2})),
+  /* 18 */ seq(line({.text = "あの！少しお話いいですか？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 19 */ seq(line({.text = "ん？見ない顔だな。\nあたしに何か用か？", .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20, .balloon = 6})),
+  /* 20 */ seq(line({.text = "光るかけらを探しているんです。\nこの講堂にあるはずで……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 21 */ seq(line({.text = "かけら？ああ、これか。\nマイクスタンドに引っかかってた", .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20, .balloon = 6})),
+  /* 22 */ seq(line({.text = "（あれは、まちがいなく\nパズルのピースだ……！）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 23 */ seq(line({.text = "悪いけど、タダでは渡せないな", .afterclose = false},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 24 */ seq(line({.text = "こいつを拾ってから、\n妙に歌がノッてくるんだ", .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20, .balloon = 3})),
+  /* 25 */ seq(line({.text = "そう、なんですね……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 26 */ seq(line({.text = "明日はあたしのバンドのライブ。\n嵐の前夜ってやつさ", .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 27 */ seq(line({.text = "えっ、そんな大事な日の前に！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 28 */ seq(line({.text = "だからこそ、燃えたいんだよ", .afterclose = false},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 29 */ seq(line({.text = "あんたのコーデで、あたしを\nシビれさせてみな！", .afterclose = false},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 30 */ seq(line({.text = cat<tagged<kStage9Colour, kStage9Phrase>, "\nで熱くいこうぜ！">, .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 31 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_9, kScene)

@@ -1,0 +1,49 @@
+// 2-9, after the battle: Ryou hands the piece over, sleepy Miruru looks in, and Ryou
+// comes back to invite the avatar to the show.
+#include "script/serif/scene.h"
+#include "script/text/chapter2.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter2;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp002_003_01.png"), mainTitle(kTitle), title(kStage9Title), bgm("bgm_ch_2"), fadeIn()),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 20, .pos = 2})),
+  /* 3 */ seq(line({.text = "くぅ～～っ、今のコーデ、最高にシビれたぜ！", .afterclose = false},
+                   {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 4 */ seq(line({.text = "約束だ。このかけらは\nあんたに持っていってもらう", .afterclose = true},
+                   {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 5 */ seq(line({.text = "ほ、本当にいいんですか？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 6 */ seq(line({.text = "ああ。もう歌に迷いはないからな", .afterclose = true},
+                   {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 7 */ seq(line({.text = "ライブ、がんばってください。\nきっと嵐みたいになります！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 8 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,
+                  {.data = Data{.afterclose = true}, .character = Chara{.id = 20, .pos = 2}})),
+  /* 9 */ seq(set({.id = 5, .pos = 2})),
+  /* 10 */ seq(line({.text = "ふわぁ……バトル、終わった？", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 5})),
+  /* 11 */ seq(line({.text = "（ミルル、寝ちゃってたんだ……\nもう夜も遅いもんね）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 12 */ seq(unset({.id = 5, .pos = 2})),
+  /* 13 */ seq(set({.id = 20, .pos = 2})),
+  /* 14 */ seq(line({.text = "おーい、ちょっと待った！", .afterclose = false},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 15 */ seq(line({.text = "あんたも明日のライブ、見に来いよ", .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 16 */ seq(line({.text = "えっ、わたしもいいんですか！？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 17 */ seq(line({.text = "（ライブなんて初めて……\nどんな服で行こうかな）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 18 */ seq(line({.text = "特等席、空けといてやる。\nあんたのコーデ、楽しみにしてるぜ　", .afterclose = false},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
+  /* 19 */ seq(line({.text = "じゃあな、また明日！", .afterclose = true},
+                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20, .balloon = 5})),
+  /* 20 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_2_9b, kScene)
