@@ -1,0 +1,83 @@
+// 5-1, before the battle: behind the fifth door stands a famous academy. Miruru slips
+// off to look inside, the gate closes on the avatar at the bell, and the gatekeeper who
+// waits within looks just like Akira but has never met her.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage1Title)),
+  // Nobody fades in: the two have just come through the door.
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 5, .pos = 2})),
+  /* 3 */ seq(line({.text = "${username}、着いたよ！\nここが次の扉の世界！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4, .balloon = 5})),
+  /* 4 */ seq(line({.text = "大きな門……\nここって、学校？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 5 */ seq(line({.text = "栄光学園っていうんだって。\nすごく有名な学校みたい", .afterclose = false},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 6 */ seq(line({.text = "選ばれた生徒しか、\nこの門をくぐれないらしいよ", .afterclose = false},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 7 */ seq(line({.text = "ミルル、中の様子を\nこっそり見てくるね！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 8 */ seq(line({.text = "？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 9 */ seq(unset({.id = 5, .pos = 2})),
+  /* 10 */ seq(line({.text = "――カーン、カーン……", .afterclose = true}, {.id = 99})),
+  // A voice from behind the gate; nobody stands at the right.
+  /* 11 */ seq(line({.text = "始業の鐘だ！\nまもなく門を閉めるぞ！", .afterclose = true},
+                    {.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 12 */ seq(line({.text = "えっ！？\nま、待ってください！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 7})),
+  /* 13 */ seq(line({.text = "ギギギギ……", .afterclose = true}, {.id = 99})),
+  /* 14 */ seq(line({.text = "門が閉まっちゃう！\n急がなきゃ！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
+  // She runs through the gate: gone for a moment, then inside.
+  /* 15 */ seq(unset({.id = -999, .pos = 1})),
+  /* 16 */ seq(delay(1)),
+  /* 17 */ seq(set({.id = -999, .pos = 1})),
+  /* 18 */ seq(line({.text = "はぁ、はぁ……\nなんとか間に合った", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 19 */ seq(set({.id = 4, .pos = 2, .type = 10})),
+  /* 20 */ seq(line({.text = "ギリギリだったね、キミ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 4, .balloon = 3,
+                     .type = 10})),
+  /* 21 */ seq(line({.text = "（あれ？この声って……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 22 */ seq(line({.text = "門番のボクの前で遅刻なんて、\nいい度胸じゃないか", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 4, .type = 10})),
+  /* 23 */ seq(line({.text = "アキラさん！？\nどうしてここに？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  // Named from here on: the avatar has just said her name.
+  /* 24 */ seq(line({.text = "ボクの名前を知ってるの？\nどこかで会ったっけ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 10, .type = 10})),
+  /* 25 */ seq(line({.text = "わたしのこと、\n覚えてないの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 26 */ seq(line({.text = "キミとは初対面のはずだよ。\n名簿を見てくるから、名前を教えて", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .type = 10})),
+  /* 27 */ seq(line({.text = "わたしは${username}。\nこの学園に用があって来たの", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 3})),
+  /* 28 */ seq(unset({.id = 4, .pos = 2, .type = 10})),
+  /* 29 */ seq(set({.id = 5, .pos = 2})),
+  /* 30 */ seq(line({.text = "お待たせ！……あっ、誰か来る！\nミルル、隠れてるね！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 6, .balloon = 10})),
+  /* 31 */ seq(unset({.id = 5, .pos = 2})),
+  /* 32 */ seq(set({.id = 4, .pos = 2, .type = 10})),
+  /* 33 */ seq(line({.text = "おかしいな。名簿に\nキミの名前はなかったよ", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 6, .type = 10})),
+  /* 34 */ seq(line({.text = "そんな……\nどうしたら入れてもらえるの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 35 */ seq(line({.text = "この学園に入れるのは、\n栄光にふさわしい者だけ", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 10})),
+  /* 36 */ seq(line({.text = "キミは本物の栄光を\nまだ知らないだろう？", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 10})),
+  /* 37 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .balloon = 5, .type = 10})),
+  /* 38 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_1, kScene)

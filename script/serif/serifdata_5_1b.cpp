@@ -1,0 +1,38 @@
+// 5-1, after the battle: the gatekeeper lets the avatar in, and the school doors open of
+// themselves. Akira goes, and the avatar is left wondering why she is a stranger here.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage1Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .emotion = 10, .type = 10}, kFadeIn)),
+  /* 3 */ seq(line({.text = "うそだろ……\nボクが負けるなんて", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 10})),
+  /* 4 */ seq(line({.text = "か、勝てた……！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  // Her turn runs on across the doors opening and the avatar's gasp.
+  /* 5 */ seq(line({.text = "……約束は約束だ。\nキミを新入生と認めるよ", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 10})),
+  /* 6 */ seq(line({.text = "ようこそ、栄光学園へ", .afterclose = false},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 10})),
+  /* 7 */ seq(line({.text = "———ギイイイィ……", .afterclose = true}, {.id = 99})),
+  /* 8 */ seq(line({.text = "（校舎の扉が、ひとりでに……！？）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 9 */ seq(line({.text = "扉が勝手に開くなんて……\nキミ、いったい何者なんだ？", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .type = 10})),
+  /* 10 */ seq(unset({.id = 4, .pos = 2, .type = 10})),
+  /* 11 */ seq(delay(1)),
+  /* 12 */ seq(line({.text = "アキラさん、行っちゃった……"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 13 */ seq(line({.text = "（この世界のアキラさんは、\nわたしのことを知らないんだ）"},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 14 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_1b, kScene)

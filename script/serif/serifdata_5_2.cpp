@@ -1,0 +1,84 @@
+// 5-2, before the battle: the first lesson. The strict form teacher keeps leaving the
+// room while Miruru peeks in behind her back; the lesson she comes back for is a battle.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage2Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "ここが栄光学園の教室……！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 4 */ seq(line({.text = "今日は最初の授業だね。\nどんな授業かな？", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 5 */ seq(line({.text = "ファッションの授業なら\nうれしいな", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 6 */ seq(line({.text = "――キーンコーンカーンコーン"}, {.id = 99})),
+  /* 7 */ seq(line({.text = "あっ、チャイム！", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(line({.text = "ミルル、先生が来ちゃうよ！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 9 */ seq(line({.text = "ミルルは隠れてるね。\nしっかりね！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
+  /* 10 */ seq(line({.text = "うん、がんばる！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 11 */ seq(unset({.id = 5, .pos = 2, .namepos = 2, .name = kName5})),
+  /* 12 */ seq(set({.id = 33, .pos = 2, .namepos = 2}, kFadeIn)),
+  /* 13 */ seq(line({.text = "席につきなさい。\n……あら、見ない顔ね", .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33, .balloon = 5})),
+  /* 14 */ seq(line({.text = "きょ、今日からこのクラスに\n入りました！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  // The teacher goes to check the roll; Miruru looks in while she is out.
+  /* 15 */ seq(unset({.id = 33, .pos = 2})),
+  /* 16 */ seq(set({.id = 5, .pos = 2})),
+  /* 17 */ seq(line({.text = "あの先生、こわそう……！\n気をつけてね", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10, .balloon = 6})),
+  /* 18 */ seq(unset({.id = 5, .pos = 2})),
+  /* 19 */ seq(set({.id = 33, .pos = 2})),
+  /* 20 */ seq(line({.text = "名簿を確かめたわ。\n転入生が来るとは聞いていたの", .afterclose = false},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 21 */ seq(line({.text = "わたしは黒崎。\nこのクラスの担任よ", .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 22 */ seq(line({.text = "よろしくお願いします！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 23 */ seq(line({.text = "（なんだか、ピリピリした先生……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1})),
+  /* 24 */ seq(line({.text = "この学園では実力がすべて。\n覚えておきなさい", .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 25 */ seq(line({.text = "……。", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 26 */ seq(line({.text = "……廊下が騒がしいわね。\n見てくるわ", .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 27 */ seq(line({.text = "せ、先生！廊下にはたぶん\n何もいないと思います！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 10})),
+  /* 28 */ seq(unset({.id = 33})),
+  /* 29 */ seq(set({.id = 5, .pos = 2})),
+  // Miruru sees the teacher coming back and flees.
+  /* 30 */ seq(line({.text = "！？", .afterclose = true},
+                    {.id = 5, .pos = 2, .name = kName5, .emotion = 10, .balloon = 10})),
+  /* 31 */ seq(unset({.id = 5, .pos = 2})),
+  /* 32 */ seq(set({.id = 33, .pos = 2})),
+  /* 33 */ seq(line({.text = "……気のせいだったようね。\n授業の支度をしてくるわ", .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 34 */ seq(line({.text = "は、はい……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 35 */ seq(unset({.id = 33, .pos = 2})),
+  /* 36 */ seq(line({.text = "（授業の支度って、なんだろう……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 37 */ seq(set({.id = 33, .pos = 2})),
+  /* 38 */ seq(line({.text = "待たせたわね。\n最初の授業は、コーデの実技よ", .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33, .balloon = 12})),
+  /* 39 */ seq(line({.text = "実技……！？\nいきなりバトルですか！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 40 */ seq(line({.text = "転入生の実力、\nここで確かめさせてもらうわ", .afterclose = false},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 41 */ seq(line({.text = cat<kStage2ThemeRow1, "\n", kStage2ThemeRow2>, .afterclose = true},
+                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
+  /* 42 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_2, kScene)

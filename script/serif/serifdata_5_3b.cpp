@@ -1,0 +1,34 @@
+// 5-3, after the battle: the exchange student owns herself beaten and appoints the avatar
+// her guide to the school in Miruru's place.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage3Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 2, .pos = 2, .type = 9}, kFadeIn)),
+  /* 3 */ seq(line({.text = "うそ……わたしが\n負けるなんて", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 10, .balloon = 9,
+                    .type = 9})),
+  /* 4 */ seq(line({.text = "あなたのコーデも、\nすごく素敵だったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 3})),
+  /* 5 */ seq(line({.text = "……ふん。まあ、\nあなたの実力は認めてあげる", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
+  /* 6 */ seq(line({.text = "そのかわり、明日から\nこの学校を案内してもらうわ", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 4, .type = 9})),
+  /* 7 */ seq(line({.text = "ええっ！？\nわたしが案内するの？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 8 */ seq(line({.text = "当然でしょ。\nあなた、わたしに勝ったんだもの", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
+  /* 9 */ seq(line({.text = "あはは……よろしくね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 10 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_3b, kScene)

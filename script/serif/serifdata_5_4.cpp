@@ -1,0 +1,101 @@
+// 5-4, before the battle: after school in the library. Miruru finds a book on the
+// academy's door with its key pages torn out; the library committee member who keeps
+// them, Mio's double, will show them only to one who beats her.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage4Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 6}, kFadeIn), set({.id = 5, .pos = 2, .emotion = 12}, kFadeIn)),
+  /* 3 */ seq(line({.text = "うーん……扉のことが\n書いてある本、ないなぁ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
+  /* 4 */ seq(line({.text = "ミルル、あっちの棚も\n探してくるね……", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12, .balloon = 7})),
+  /* 5 */ seq(line({.text = "（この世界の扉を見つけないと、\n次へ進めないのに）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "（手がかり、どこかにないかな）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(unset({.id = 5, .pos = 2})),
+  // A voice from the stacks, somewhere behind the avatar.
+  /* 8 */ seq(line({.text = "そこの人、図書館では\nお静かにお願いします", .afterclose = true},
+                   {.id = 99, .pos = 1, .name = kUnknownName})),
+  /* 9 */ seq(line({.text = "あっ、ごめんなさい！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 10 */ seq(line({.text = "それと、もうすぐ閉館の時間ですよ", .afterclose = true},
+                    {.id = 99, .pos = 1, .name = kUnknownName})),
+  /* 11 */ seq(line({.text = "えっ、もうそんな時間！？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 12 */ seq(set({.id = 5, .pos = 2})),
+  /* 13 */ seq(line({.text = "${username}、見て見て！\nこんな本があったよ　", .afterclose = false},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10})),
+  /* 14 */ seq(line({.text = "『栄光の扉の伝説』\nだって！", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10, .balloon = 10})),
+  /* 15 */ seq(line({.text = "栄光の扉……？", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 16 */ seq(line({.text = "（もしかして、これが\nこの世界の扉の手がかり？）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 17 */ seq(line({.text = "ミルル、読んでみて！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 18 */ seq(line({.text = "${username}、ここ……\nページが破られてる", .afterclose = true},
+                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8, .balloon = 6})),
+  /* 19 */ seq(line({.text = "そんな……誰がこんなことを", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 20 */ seq(narration({.text = "――コツ、コツ、コツ……"})),
+  /* 21 */ seq(line({.text = "誰か来る……！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 22 */ seq(line({.text = "（ミルル、隠れて！）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  // The avatar slips away slowly; Miruru simply vanishes.
+  /* 23 */ seq(unset({.id = -999, .pos = 1}, Anim{.time = 1}), unset({.id = 5, .pos = 2})),
+  /* 24 */ seq(fadeOut()),
+  /* 25 */ seq(fadeIn()),
+  /* 26 */ seq(set({.id = -999, .pos = 1, .emotion = 1}), set({.id = 3, .pos = 2, .type = 6})),
+  /* 27 */ seq(line({.text = "あの……閉館の時間です", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .balloon = 5,
+                     .type = 6})),
+  /* 28 */ seq(line({.text = "あっ、その本……！", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 10, .type = 6})),
+  /* 29 */ seq(line({.text = "その本は、ずっと書庫に\nしまってあったはずです", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .balloon = 2,
+                     .type = 6})),
+  /* 30 */ seq(line({.text = "ご、ごめんなさい！\n勝手に読んじゃって……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 10})),
+  /* 31 */ seq(line({.text = "（この子、ミオちゃんに\nそっくり……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 32 */ seq(line({.text = "いえ、怒っているわけじゃ\nないんです　", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
+  /* 33 */ seq(line({.text = "その本を見つけたのは、\nあなたが初めてですから", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
+  /* 34 */ seq(line({.text = "破られたページは、\n図書委員が預かっているんです", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .type = 6})),
+  /* 35 */ seq(line({.text = "そのページ、\n見せてもらえないかな？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
+  /* 36 */ seq(line({.text = "（扉の手がかりかもしれない）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 37 */ seq(line({.text = "それは……\n決まりで見せられないんです", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .balloon = 8,
+                     .type = 6})),
+  /* 38 */ seq(line({.text = "（どうしよう……）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 39 */ seq(line({.text = "（でも、ここであきらめる\nわけにはいかない）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 40 */ seq(line({.text = "お願い！どうしても\n知りたいことがあるの", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 41 */ seq(line({.text = "……わかりました", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .balloon = 6,
+                     .type = 6})),
+  /* 42 */ seq(line({.text = "でしたら、図書委員の\nしきたりに従ってもらいます", .afterclose = false},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
+  /* 43 */ seq(line({.text = cat<kStage4ThemeRow1, "\n", kStage4ThemeRow2>, .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
+  /* 44 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_4, kScene)

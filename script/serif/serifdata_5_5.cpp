@@ -1,0 +1,83 @@
+// 5-5, before the battle: the top student of the year and her friend have heard of the
+// new student's wins. Momo keeps popping in at the avatar's place to cheer Aoi on, and
+// Aoi will not hear of anyone else reaching the top.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage5Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 5, .pos = 2})),
+  /* 3 */ seq(line({.text = "学園の頂点に立つ者……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 4 */ seq(line({.text = "頂点って、どうしたら\nなれるんだろうね", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 5 */ seq(line({.text = "きっと、この学園で\n一番のコーデを見せること", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "まずは、強い人に\n話を聞いてみよう", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(unset({.id = -999, .pos = 1, .namepos = 1}), unset({.id = 5, .pos = 2, .namepos = 2})),
+  /* 8 */ seq(set({.id = 34, .pos = 2, .namepos = 2}, kFadeIn), set({.id = 35, .pos = 1, .namepos = 1}, kFadeIn)),
+  /* 9 */ seq(line({.text = "聞いた？例の転入生、\n留学生にまで勝ったそうよ", .afterclose = true},
+                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 11})),
+  /* 10 */ seq(line({.text = "えーっ、すごーい！\nアオイちゃんとどっちが強いかな？", .afterclose = true},
+                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35, .balloon = 11})),
+  /* 11 */ seq(line({.text = "比べるまでもないわ。\n学年首席はわたしよ", .afterclose = true},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34})),
+  /* 12 */ seq(line({.text = "だよねー！\nアオイちゃんは優等生だもん", .afterclose = true},
+                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  // From here the left side changes hands: the avatar and Momo never stand together.
+  /* 13 */ seq(unset({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 14 */ seq(set({.id = -999, .pos = 1, .namepos = 1})),
+  /* 15 */ seq(line({.text = "（あの人たち、\nわたしのこと話してる……？）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 16 */ seq(line({.text = "（それに、首席って……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 17 */ seq(line({.text = "……あら、噂の転入生ね", .afterclose = true},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 6})),
+  /* 18 */ seq(line({.text = "！", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
+  /* 19 */ seq(line({.text = "ずいぶん派手に\n勝ち上がっているそうじゃない", .afterclose = true},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34})),
+  /* 20 */ seq(unset({.id = -999, .pos = 1, .namepos = 1})),
+  /* 21 */ seq(set({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 22 */ seq(line({.text = "アオイちゃん、この子が\n噂の転入生なの？", .afterclose = true},
+                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 23 */ seq(unset({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 24 */ seq(set({.id = -999, .pos = 1, .namepos = 1})),
+  /* 25 */ seq(line({.text = "わ、わたしはただ、\n学園の頂点を目指してるだけで……", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 26 */ seq(line({.text = "頂点？\n転入したばかりのあなたが？", .afterclose = true},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 12})),
+  /* 27 */ seq(unset({.id = -999, .pos = 1, .namepos = 1})),
+  /* 28 */ seq(set({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 29 */ seq(line({.text = "アオイちゃんを差し置いて\n頂点なんて、百年早いよ！", .afterclose = true},
+                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35, .balloon = 12})),
+  /* 30 */ seq(unset({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 31 */ seq(set({.id = -999, .pos = 1, .namepos = 1})),
+  /* 32 */ seq(line({.text = "（なんだか、\nにらまれちゃってる……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 33 */ seq(line({.text = "この学園の頂点に立つのは、\n成績も装いも完璧な者だけ", .afterclose = true},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34})),
+  /* 34 */ seq(line({.text = "で、でも、わたしだって\n本気なんです！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 10})),
+  /* 35 */ seq(line({.text = "ふうん、言うじゃない", .afterclose = true},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 12})),
+  /* 36 */ seq(unset({.id = -999, .pos = 1, .namepos = 1})),
+  /* 37 */ seq(set({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 38 */ seq(line({.text = "アオイちゃん、\nやっちゃえー！", .afterclose = true},
+                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35, .balloon = 12})),
+  /* 39 */ seq(unset({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 40 */ seq(set({.id = -999, .pos = 1, .namepos = 1})),
+  /* 41 */ seq(line({.text = "いいわ。優等生の実力、\n見せてあげる", .afterclose = false},
+                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34})),
+  /* 42 */ seq(line({.text = kStage5Theme, .afterclose = true}, {.id = 34, .pos = 2, .namepos = 2, .name = kName34})),
+  /* 43 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_5, kScene)

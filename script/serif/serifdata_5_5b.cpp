@@ -1,0 +1,28 @@
+// 5-5, after the battle: the avatar has gone; the top student and her friend take in the
+// defeat on their own, and Aoi vows to win next time.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle),
+              title(kStage5Title)),
+  /* 2 */ seq(set({.id = 35, .pos = 1, .namepos = 1, .name = kName35}, kFadeIn),
+              set({.id = 34, .pos = 2, .namepos = 2, .name = kName34}, kFadeIn)),
+  /* 3 */ seq(line({.text = "わたしの完璧なコーデが……\n負けた……？", .afterclose = true},
+                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 1})),
+  /* 4 */ seq(line({.text = "アオイちゃん……\nだいじょうぶ？", .afterclose = true},
+                   {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+  /* 5 */ seq(line({.text = "……ふふ。\nおもしろくなってきたじゃない", .afterclose = false},
+                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),
+  /* 6 */ seq(line({.text = "あの転入生、次は負けないわ", .afterclose = true},
+                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),
+  /* 7 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_5b, kScene)

@@ -1,0 +1,78 @@
+// 5-6, before the battle: the tennis club's ace is Hikari's double. A stray ball brings
+// them together; after practice she owns that she, too, has dreamed of the top.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
+              title(kStage6Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}), set({.id = 5, .pos = 2})),
+  /* 3 */ seq(line({.text = "（テニスコートから、\nにぎやかな声が聞こえる）", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 4 */ seq(line({.text = "（あれは……ひかり先輩？）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "テニス部のエースだって。\nみんなの人気者みたい", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 6 */ seq(line({.text = "この世界のひかり先輩は、\nテニス部なんだね", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(line({.text = "ミルル、ほかの場所も\n見てくるね！", .afterclose = true},
+                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+  /* 8 */ seq(unset({.id = 5, .pos = 2})),
+  /* 9 */ seq(set({.id = 1, .pos = 2, .type = 10}, kFadeIn)),
+  /* 10 */ seq(line({.text = "あっ、そこのあなた！\nボールが行ったわ！", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 11 */ seq(line({.text = "！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 12 */ seq(line({.text = "きゃっ！……あ、危なかった", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 13 */ seq(line({.text = "ごめんなさい！\nけがはない？", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 10, .balloon = 6,
+                     .type = 10})),
+  /* 14 */ seq(line({.text = "は、はい。大丈夫です", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 15 */ seq(line({.text = "（近くで見ても、\nひかり先輩そのもの……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 8})),
+  /* 16 */ seq(line({.text = "よかった。\nあなた、噂の転入生でしょ？", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 17 */ seq(line({.text = "わたしのこと、\n知ってるんですか？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 18 */ seq(line({.text = "練習が終わったら、\nゆっくりお話ししましょう", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  // Practice goes on: the court empties, and the two meet again at sunset.
+  /* 19 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 1, .pos = 2, .type = 10})),
+  /* 20 */ seq(fadeOut()),
+  /* 21 */ seq(fadeIn(1)),
+  /* 22 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 10}, kFadeIn)),
+  /* 23 */ seq(line({.text = "練習、おつかれさまです", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 8})),
+  /* 24 */ seq(line({.text = "（夕日がまぶしい……）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 25 */ seq(line({.text = "待たせちゃったわね", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 26 */ seq(line({.text = "あなた、学園の頂点を\n目指しているんですって？", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 27 */ seq(line({.text = "？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 28 */ seq(line({.text = "アオイちゃんから聞いたの。\nずいぶん悔しがってたわ", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 6, .type = 10})),
+  /* 29 */ seq(line({.text = "あの子、負けず嫌いだから", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 6, .type = 10})),
+  /* 30 */ seq(line({.text = "（アオイさんと、\n知り合いなんだ）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 31 */ seq(line({.text = "じつはね……わたしも\nずっと頂点にあこがれてたの", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 14, .type = 10})),
+  /* 32 */ seq(line({.text = "先輩も……？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 33 */ seq(line({.text = "転入生に先を越されるのは、\nちょっと悔しいもの", .afterclose = false},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 15, .type = 10})),
+  /* 34 */ seq(line({.text = kStage6Theme, .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 8, .type = 10})),
+  /* 35 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_6, kScene)

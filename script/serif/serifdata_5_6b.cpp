@@ -1,0 +1,35 @@
+// 5-6, after the battle: the tennis ace tells the avatar that only the principal can
+// let her challenge for the top, and all but catches sight of Miruru.
+#include "script/serif/scene.h"
+#include "script/text/chapter5.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter5;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle),
+              title(kStage6Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 1, .pos = 2, .type = 10}, kFadeIn)),
+  /* 3 */ seq(line({.text = "完敗だわ。\nあなた、本当に強いのね", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 4 */ seq(line({.text = "……。", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "ねえ、ひとつ教えてあげる", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 6 */ seq(line({.text = "学園の頂点に挑めるのは、\n校長先生に認められた生徒だけ", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 6, .type = 10})),
+  /* 7 */ seq(line({.text = "校長室を訪ねてみるといいわ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
+  /* 8 */ seq(line({.text = "校長室……\nありがとうございます！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
+  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\n何か光ってない？", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .balloon = 3,
+                    .type = 10})),
+  /* 10 */ seq(line({.text = "（！？　ミルル、\n見つかっちゃう！）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 11 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_5_6b, kScene)
