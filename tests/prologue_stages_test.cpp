@@ -47,6 +47,8 @@ struct StageCase {
   std::vector<Standing> atEnd;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.fid; }
+
 class PrologueStage : public ::testing::TestWithParam<StageCase> {};
 
 // Plays the scene on a model of the stage: nobody is put where someone stands, nobody is
