@@ -24,6 +24,9 @@ bool rivalNameIsTheThemeLines(int id) {
   return (id >= 2001 && id <= 2017) || id == 2019 || id == 2031 || id == 2032 || id == 2045 || id == 2057 ||
          id == 2058 || id == 2165 || id == 2166 || (id >= 2206 && id <= 2209);
 }
+// Stages whose battle names another id of the same name and look as the theme line's
+// speaker: 6-9's speaker 43 has no character module of its own, so the battle shows 37.
+const std::map<int, int> kRivalStandsIn = {{2173, 43}};
 // Stage E9-4 fights its rival in a look its scene does not show.
 constexpr int kBattleLookDiffers = 2209;
 // Stage 1-8's two scenes show stage names one character apart.
@@ -135,7 +138,9 @@ TEST_P(StageAgreesWithItsScenes, ForEveryHeldScene) {
     const auto& theme = pb->themes.front();
     auto hint = std::regex_replace(std::string(bi.hintserif), std::regex("^[^<]*<([a-z]+)>([^<]*)</\\1>.*$"), "$1|$2");
     EXPECT_EQ(theme.colour + "|" + theme.phrase, hint) << "colour and phrase of the hint line";
-    EXPECT_EQ(theme.speaker, bi.rivalID) << "the theme line is the rival's";
+    const auto standIn = kRivalStandsIn.find(id);
+    EXPECT_EQ(theme.speaker, standIn == kRivalStandsIn.end() ? bi.rivalID : standIn->second)
+        << "the theme line is the rival's";
     if (id != kBattleLookDiffers) { EXPECT_EQ(theme.type, bi.rivalType) << "the rival's look"; }
     if (rivalNameIsTheThemeLines(id)) { EXPECT_EQ(theme.name.value_or(""), bi.rivalName); }
     if (kRivalNameDiffers.count(id)) { EXPECT_NE(theme.name.value_or(""), bi.rivalName); }

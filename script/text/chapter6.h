@@ -32,10 +32,10 @@ inline constexpr Text kStage6Title = "6-6 もうひとりの歌姫";
 inline constexpr Text kStage7Title = "6-7 約束の場所";
 inline constexpr Text kStage8Title = join<"6-8 ", kName42>();
 inline constexpr Text kStage9Title = "6-9 幻影の正体";
-inline constexpr Text kStage10Title = "6-10 はばたきの時";
+inline constexpr Text kStage10Title = "6-10 はばたき";
 inline constexpr Text kSp1Title = "6-SP1 夢の工房";
 inline constexpr Text kSp2Title = "6-SP2 最後の発明";
-inline constexpr Text kSp3Title = "6-SP3 未来への扉";
+inline constexpr Text kSp3Title = "6-SP3 未来へひらく扉";
 
 // Theme colours and phrases.
 inline constexpr Text kStage1Colour = "green";

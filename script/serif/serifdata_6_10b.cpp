@@ -1,0 +1,60 @@
+// 6-10, after the battle: the sister owns she regretted a little, takes the phantom's
+// word and sends the avatar ahead; alone, the avatar looks to the last door.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_03.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_start"),
+              mainTitle(kTitle),
+              title(kStage10Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2, .type = 3})),
+  /* 3 */ seq(line({.text = "……負けちゃった。\n強くなったね", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 6, .balloon = 6, .type = 3})),
+  /* 4 */ seq(line({.text = "お姉ちゃん……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "ごめんね。\nずっと、知らなくて", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 6 */ seq(line({.text = "どうして謝るの？", .afterclose = false},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 10, .balloon = 3, .type = 3})),
+  /* 7 */ seq(line({.text = "あの日、帰ることを\n選んだのはわたし", .afterclose = false},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1, .type = 3})),
+  /* 8 */ seq(line({.text = "後悔なんて、してないわ", .afterclose = false},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 7, .balloon = 8, .type = 3})),
+  /* 9 */ seq(line({.text = "……ううん、少しだけ\nしてたかもね", .afterclose = true},
+                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 6, .type = 3})),
+  /* 10 */ seq(line({.text = "やっぱり、\n扉の先に行きたかったんだ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 11 */ seq(line({.text = "でも、もういいの。\nミラージュの言葉、届いたから", .afterclose = false},
+                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 6, .type = 3})),
+  /* 12 */ seq(line({.text = "もう一度、はばたいてみる", .afterclose = true},
+                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 10, .type = 3})),
+  /* 13 */ seq(line({.text = "うん。お姉ちゃんも、\nいっしょに行こう", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 14 */ seq(line({.text = "……ほんと、\n生意気になったんだから", .afterclose = false},
+                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 7, .balloon = 9, .type = 3})),
+  /* 15 */ seq(line({.text = "先に行きなさい。\nわたしも、すぐに追いかける", .afterclose = true},
+                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1, .type = 3})),
+  // The avatar's turn stays open while her sister goes.
+  /* 16 */ seq(line({.text = "うん。待ってるからね！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 3})),
+  /* 17 */ seq(unset({.id = 6, .pos = 2, .type = 3})),
+  /* 18 */ seq(line({.text = "（お姉ちゃん、\nまた笑ってた）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3}, kFadeOut)),
+  /* 19 */ seq(line({.text = "（でも、最後の扉の先には\nなにがあるんだろう）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 20 */ seq(line({.text = "……ううん、\nこわくなんかない", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 21 */ seq(line({.text = "わたしは、\nはばたいてみせる！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 22 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_10b, kScene)

@@ -1,0 +1,65 @@
+// 6-SP2, after the battle: Hikari sees a bright future in the mirror; the others own
+// they will miss her and plan her farewell party.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_01.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp2Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 21}, kFadeIn)),
+  /* 3 */ seq(line({.text = "見事だったわ。\nあなたの未来、輝いてた", .file = "2176_1_10", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 4, .type = 21})),
+  /* 4 */ seq(line({.text = "先輩のおかげだよ", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "でも……先輩がいなくなるの、\nやっぱりさびしい", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 12, .balloon = 10})),
+  /* 6 */ seq(unset({.id = 1, .pos = 2, .type = 21})),
+  /* 7 */ seq(set({.id = 3, .pos = 2, .type = 1})),
+  /* 8 */ seq(line({.text = "わたしも。でも、先輩の\n発明は、ここに残るから", .file = "2176_3_7", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 12, .type = 1})),
+  /* 9 */ seq(line({.text = "そうだね。\n鏡も、わたしたちも", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 10 */ seq(unset({.id = 3, .pos = 2, .type = 1})),
+  /* 11 */ seq(set({.id = 4, .pos = 2, .type = 19})),
+  /* 12 */ seq(line({.text = "ボクは泣かないからね！", .file = "2176_4_10", .afterclose = false},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 15, .type = 19})),
+  /* 13 */ seq(line({.text = "……ちょっとしか", .file = "2176_4_11", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 6, .balloon = 8, .type = 19})),
+  /* 14 */ seq(line({.text = "アキラくん、\n目が赤いよ", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 15 */ seq(line({.text = "（みんな、同じ気持ちなんだ）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 16 */ seq(line({.text = "先輩のこと、\nちゃんと送り出そう", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 17 */ seq(unset({.id = -999, .pos = 1})),
+  /* 18 */ seq(unset({.id = 4, .pos = 2, .type = 19})),
+  /* 19 */ seq(set({.id = 3, .pos = 1, .type = 1})),
+  /* 20 */ seq(set({.id = 1, .pos = 2, .type = 21})),
+  /* 21 */ seq(line({.text = "先輩、卒業しても\nラボに来てくれますか？", .file = "2176_3_8", .afterclose = true},
+                    {.id = 3, .pos = 1, .namepos = 1, .name = kName3, .emotion = 10, .balloon = 10, .type = 1})),
+  // Hikari cannot answer in words; the line takes no clip.
+  /* 22 */ seq(line({.text = "……。", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 6, .type = 21})),
+  /* 23 */ seq(unset({.id = 1, .pos = 2, .type = 21})),
+  /* 24 */ seq(set({.id = 4, .pos = 2, .type = 19})),
+  /* 25 */ seq(line({.text = "先輩、照れてたね", .file = "2176_4_12", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 3, .type = 19})),
+  /* 26 */ seq(line({.text = "ふふ。あれはきっと\n「来る」って意味だよ", .file = "2176_3_9", .afterclose = true},
+                    {.id = 3, .pos = 1, .namepos = 1, .name = kName3, .emotion = 4, .type = 1})),
+  /* 27 */ seq(line({.text = "だよね！\nじゃあ、お祝いの準備だ！", .file = "2176_4_13", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .balloon = 3, .type = 19})),
+  /* 28 */ seq(unset({.id = 3, .pos = 1, .type = 1})),
+  /* 29 */ seq(set({.id = -999, .pos = 1})),
+  /* 30 */ seq(line({.text = "うん。先輩が驚くような\nパーティーにしよう", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 31 */ seq(line({.text = "（未来色の鏡に、\nみんなの笑顔を映したいな）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 32 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_2bsp, kScene)

@@ -1,0 +1,52 @@
+// 6-SP3, after the battle: Rena takes the lead of the lab, thanks Mio for the push, and
+// Akira runs ahead to tell Hikari.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 22}, kFadeIn)),
+  /* 3 */ seq(line({.text = "負けちゃった。\nでも、すっきりした！", .file = "2177_2_15", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 22})),
+  /* 4 */ seq(line({.text = "レナちゃん、\nすごく輝いてたよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 5 */ seq(unset({.id = 2, .pos = 2, .type = 22})),
+  /* 6 */ seq(set({.id = 3, .pos = 2, .type = 1})),
+  /* 7 */ seq(line({.text = "よかった……\nレナちゃん、笑ってる", .file = "2177_3_7", .afterclose = false},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 7, .type = 1})),
+  /* 8 */ seq(line({.text = "……。", .afterclose = true},
+                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 13, .type = 1})),
+  /* 9 */ seq(line({.text = "ミオちゃん、泣いてるの？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
+  /* 10 */ seq(unset({.id = -999, .pos = 1})),
+  /* 11 */ seq(set({.id = 2, .pos = 1, .type = 22})),
+  /* 12 */ seq(line({.text = "ミオ、ありがとね。\n背中、押してくれて", .file = "2177_2_16", .afterclose = false},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 10, .balloon = 10, .type = 22})),
+  /* 13 */ seq(line({.text = "わたし、リーダーやってみる", .file = "2177_2_17", .afterclose = true},
+                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 22})),
+  /* 14 */ seq(line({.text = "うん！応援してるね", .file = "2177_3_8", .afterclose = true},
+                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 1})),
+  /* 15 */ seq(unset({.id = 2, .pos = 1, .type = 22})),
+  /* 16 */ seq(unset({.id = 3, .pos = 2, .type = 1})),
+  /* 17 */ seq(set({.id = 4, .pos = 2, .type = 19})),
+  /* 18 */ seq(line({.text = "新リーダー誕生だね！\nお祝いしなくちゃ", .file = "2177_4_8", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 19})),
+  /* 19 */ seq(set({.id = -999, .pos = 1, .emotion = 1})),
+  /* 20 */ seq(line({.text = "ひかり先輩にも、\n知らせに行こう！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 6})),
+  /* 21 */ seq(line({.text = "（ラボの未来は、\nきっと明るい）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 22 */ seq(line({.text = "（みんなとなら、\nどんな扉も開けられる）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 5, .balloon = 10})),
+  /* 23 */ seq(line({.text = "よーし、ラボまで\n全速力で戻ろう！", .file = "2177_4_9", .afterclose = true},
+                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .type = 19})),
+  /* 24 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_3bsp, kScene)

@@ -1,0 +1,40 @@
+// 6-7, after the battle: the messenger of light owns the avatar's light and points it
+// to the far end of the town, warning of the moon's shadow on the way.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_ch_6"),
+              mainTitle(kTitle),
+              title(kStage7Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 20}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……まぶしいくらいの光。\nわたしの負けね", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 10, .type = 20})),
+  /* 4 */ seq(line({.text = "ありがとう。\n使者さんのコーデも素敵だった", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 5 */ seq(line({.text = "ねえ、扉のこと、\n教えてくれる？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 6 */ seq(line({.text = "はばたきの扉は、この街の\nいちばん奥にあるわ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),
+  /* 7 */ seq(line({.text = "いちばん奥……", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 8 */ seq(line({.text = "でも気をつけて。\n月の影が、あなたを狙ってる", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 6, .balloon = 6, .type = 20})),
+  /* 9 */ seq(line({.text = "月の影……？\nさっきのノワールのこと？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
+  /* 10 */ seq(line({.text = "それは、あなた自身の目で\n確かめなさい", .afterclose = true},
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 5, .type = 20})),
+  /* 11 */ seq(line({.text = "わかった。行ってくるね！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 12 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_7b, kScene)

@@ -1,0 +1,84 @@
+// 6-8, before the battle: at night Noir sends his pupil Shion to stop the avatar. The
+// messenger of light calls him to account; the avatar, who overheard, meets Shion in
+// her moonlit dress.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_ch_6"),
+              mainTitle(kTitle),
+              title(kStage8Title)),
+  /* 2 */ seq(set({.id = 8, .pos = 2, .type = 4}, kFadeIn), set({.id = 42, .pos = 1, .type = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "来たか、シオン", .afterclose = true},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .type = 4})),
+  /* 4 */ seq(line({.text = "はい、ノワール様。\nお呼びでしょうか", .afterclose = true},
+                   {.id = 42, .pos = 1, .namepos = 1, .name = kName42, .balloon = 3, .type = 2})),
+  /* 5 */ seq(line({.text = "――ヒュウウ……", .afterclose = true},
+                   {.id = 99, .pos = 2})),
+  /* 6 */ seq(line({.text = "光の使者が、扉の旅人を\n認めたらしい", .afterclose = true},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 9, .type = 4})),
+  /* 7 */ seq(line({.text = "あの旅人を……ですか", .afterclose = true},
+                   {.id = 42, .pos = 1, .namepos = 1, .name = kName42, .type = 2})),
+  /* 8 */ seq(line({.text = "このままでは、あの者が\n扉にたどり着く", .afterclose = false},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .type = 4})),
+  /* 9 */ seq(line({.text = "それだけは\nさせるわけにはいかん", .afterclose = false},
+                   {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 9, .balloon = 12, .type = 4})),
+  /* 10 */ seq(line({.text = "シオン、おまえが止めるのだ", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .type = 4})),
+  /* 11 */ seq(line({.text = "わたしが……？", .afterclose = true},
+                    {.id = 42, .pos = 1, .namepos = 1, .name = kName42, .balloon = 6, .type = 2})),
+  /* 12 */ seq(line({.text = "おまえの月の装いなら、\nたやすいことだろう", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 4, .type = 4})),
+  /* 13 */ seq(line({.text = "……かしこまりました", .afterclose = true},
+                    {.id = 42, .pos = 1, .namepos = 1, .name = kName42, .balloon = 10, .type = 2})),
+  /* 14 */ seq(line({.text = "待て。だれか来る", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 10, .type = 4})),
+  /* 15 */ seq(line({.text = "――コツ、コツ、コツ……", .afterclose = true},
+                    {.id = 99, .pos = 2})),
+  /* 16 */ seq(line({.text = "では、わたしはこれで", .afterclose = true},
+                    {.id = 42, .pos = 1, .namepos = 1, .name = kName42, .type = 2})),
+  // Shion leaves in the look she came in; her exit names none.
+  /* 17 */ seq(unset({.id = 8, .pos = 2, .type = 4}), unset({.id = 42, .pos = 1})),
+  /* 18 */ seq(set({.id = -999, .pos = 1})),
+  /* 19 */ seq(line({.text = "（いまの声……ノワール？\nだれかと話してたみたい）", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 3})),
+  /* 20 */ seq(unset({.id = -999, .pos = 1})),
+  /* 21 */ seq(set({.id = 1, .pos = 1, .type = 20})),
+  /* 22 */ seq(set({.id = 8, .pos = 2, .type = 4})),
+  /* 23 */ seq(line({.text = "ノワール。あの子に\nなにをするつもり？", .afterclose = true},
+                    {.id = 1, .pos = 1, .namepos = 1, .name = kStage7RivalName, .emotion = 6, .type = 20})),
+  // Noir keeps his turn: he speaks on once she has gone.
+  /* 24 */ seq(line({.text = "光の使者どのか。\n口出しは無用だ", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .type = 4})),
+  /* 25 */ seq(unset({.id = 1, .pos = 1, .type = 20})),
+  /* 26 */ seq(set({.id = -999, .pos = 1})),
+  /* 27 */ seq(line({.text = "……聞いていたのか", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 10, .type = 4})),
+  /* 28 */ seq(line({.text = "ノワール、あなたは\nなにをたくらんでいるの？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 8})),
+  /* 29 */ seq(line({.text = "たくらみ、か。\nそう見えるのだろうな", .afterclose = false},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 7, .balloon = 6, .type = 4})),
+  /* 30 */ seq(line({.text = "答えが知りたければ、\nわが弟子に勝ってみせよ", .afterclose = true},
+                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .type = 4})),
+  /* 31 */ seq(line({.text = "弟子……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 32 */ seq(unset({.id = 8, .pos = 2, .type = 4})),
+  /* 33 */ seq(set({.id = 42, .pos = 2, .type = 1})),
+  /* 34 */ seq(line({.text = "はじめまして、旅人さん。\n月影シオンと申します", .afterclose = false},
+                    {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 6, .type = 1})),
+  /* 35 */ seq(line({.text = "ノワール様のご命令です。\nここから先へは通しません", .afterclose = false},
+                    {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
+  /* 36 */ seq(line({.text = cat<"今宵は", tagged<kStage8Colour, kStage8Phrase>, "\nで、お相手いたします">, .afterclose = true},
+                    {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
+  /* 37 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_8, kScene)

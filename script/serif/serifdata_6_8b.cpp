@@ -1,0 +1,35 @@
+// 6-8, after the battle: Shion owns herself beaten, tells the avatar that Noir only
+// means to guard the door, and sends her on to the forest.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_ch_6"),
+              mainTitle(kTitle),
+              title(kStage8Title)),
+  // Her entry names no look; her lines give the one she fought in.
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 42, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……完敗です。\nこれほどの輝きとは", .afterclose = true},
+                   {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 3, .type = 1})),
+  /* 4 */ seq(line({.text = "シオンさんのコーデも、\n月みたいにきれいだった", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 5 */ seq(line({.text = "ノワール様は、本当は\n扉を守りたいだけなのです", .afterclose = true},
+                   {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 10, .type = 1})),
+  /* 6 */ seq(line({.text = "扉を、守る……？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 7 */ seq(line({.text = "この先の森に、答えが\nあります。行ってください", .afterclose = true},
+                   {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
+  /* 8 */ seq(line({.text = "うん。ありがとう、シオンさん", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 9 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_8b, kScene)

@@ -1,0 +1,54 @@
+// 6-9, after the battle: the mist clears and the phantom fades back into the dream
+// she came from, leaving the avatar a word for her sister.
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_001_02.png", kFillerType),
+              fadeIn(),
+              bgm("bgm_ch_6"),
+              mainTitle(kTitle),
+              title(kStage9Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 43, .pos = 2, .type = 999})),
+  /* 3 */ seq(line({.text = "……霧が、晴れていく", .afterclose = true},
+                   {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 5, .type = 999})),
+  /* 4 */ seq(line({.text = "ミラージュ……", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 5 */ seq(line({.text = "あなた、消えちゃうの？", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 6 */ seq(line({.text = "せっかく、話せたのに", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 7 */ seq(line({.text = "お姉ちゃんの夢を、\nまだ聞いてないよ", .afterclose = false},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 8 */ seq(line({.text = "（なにか、できることは\nないのかな）", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 9 */ seq(line({.text = "心配しないで。\n幻は、夢に帰るだけ", .afterclose = true},
+                   {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 4, .type = 999})),
+  /* 10 */ seq(line({.text = "夢に、帰る……？", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+  /* 11 */ seq(line({.text = "あの子に会ったら、\n伝えてほしいの", .afterclose = true},
+                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 1, .type = 999})),
+  /* 12 */ seq(line({.text = "うん、なんでも言って", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 13 */ seq(line({.text = "ちゃんと伝えるから", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+  /* 14 */ seq(line({.text = "もう一度、\nはばたいていいのよって", .afterclose = true},
+                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 4, .balloon = 6, .type = 999})),
+  /* 15 */ seq(line({.text = "……わかった。約束する", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 16 */ seq(line({.text = "この森を抜けたら、\n学園長が待っているわ", .afterclose = false},
+                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 10, .type = 999})),
+  /* 17 */ seq(line({.text = "さようなら、\nやさしい旅人さん", .afterclose = true},
+                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 1, .type = 999})),
+  /* 18 */ seq(line({.text = "さようなら、ミラージュ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 19 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_9b, kScene)
