@@ -117,7 +117,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 56 */ seq(line({.text = "……ううん、先輩が選んでくれたんだから！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 57 */ seq(line({.text = "……ふふ、聞こえているわよ", .afterclose = true},
+  /* 57 */ seq(line({.text = "……全部、聞こえているわよ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 1})),
   /* 58 */ seq(line({.text = "あっ！す、すみません", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
