@@ -25,6 +25,11 @@ inline constexpr Text kE8Name3 = "舞姫";
 inline constexpr Text kE8Name2 = "歌姫";
 inline constexpr Text kE8Name4 = "若様";
 inline constexpr Text kE8Name1 = "晴れ姫";
+// The June bride (30006): people who speak in its scenes without standing on the stage.
+inline constexpr Text kE9_2AuntName = "水瀬サエ";    // Mio's aunt, who keeps a bridal shop
+inline constexpr Text kE9_3BrideName = "月島ユリ";   // Rena's elder sister, the bride
+inline constexpr Text kE9_3GroomName = "カイト";     // her groom
+inline constexpr Text kE9_4MotherName = "お母さん";  // the avatar's mother, from the next room
 
 // Stage titles: label, an ASCII space, stage name.
 inline constexpr Text kE4_1Title = "E4-1 花の庭";

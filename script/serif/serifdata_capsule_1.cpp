@@ -1,0 +1,97 @@
+// The puzzle-box tutorial: Akira hands over to the head of the academy, who explains the
+// box over its animation and has the player open one; the reward popup follows.
+#include "script/serif/scene.h"
+#include "script/text/names.h"
+
+namespace {
+using coord::STORY_COMMANDID;
+using namespace coord::serif;
+using namespace coord::text;
+
+// The two animation files; every command names the file it drives.
+constexpr std::string_view kTutorialKav = "kav/puzzlebox/vUI_puzzlebox_tutorial.kav";
+constexpr std::string_view kOpenEffectKav = "kav/puzzlebox/vUI_puzzlebox_eff_open.kav";
+
+constexpr Command kavLoad(std::string_view file) {
+  return cmd(STORY_COMMANDID::KAV_LOAD, {.data = Data{.file = file}});
+}
+constexpr Command kavAttach(std::string_view file) {
+  return cmd(STORY_COMMANDID::KAV_ATTACH, {.data = Data{.file = file}});
+}
+constexpr Command kavUnload(std::string_view file) {
+  return cmd(STORY_COMMANDID::KAV_UNLOAD, {.data = Data{.file = file}});
+}
+// The host parses the command text as JSON, so its spacing is free.
+constexpr Command kavCommand(std::string_view file, std::string_view json) {
+  return cmd(STORY_COMMANDID::KAV_COMMAND, {.data = Data{.text = json, .file = file}});
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_007_01.png"),
+              cmd(STORY_COMMANDID::VIEWHIDEHEADER),
+              bgm("bgm_lab")),
+  /* 2 */ seq(set({.id = 4, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "やあ、キミ！ちょうどよかった", .afterclose = false},
+                   {.id = 4, .namepos = 1, .name = kName4})),
+  /* 4 */ seq(line({.text = "学園に、新しいしかけが\nできたんだ", .afterclose = false},
+                   {.id = 4, .name = kName4})),
+  /* 5 */ seq(line({.text = "その名も、パズルボックス！", .afterclose = false},
+                   {.id = 4, .name = kName4})),
+  /* 6 */ seq(line({.text = "くわしいことは、\n学園長が教えてくれるよ", .afterclose = false},
+                   {.id = 4, .name = kName4})),
+  /* 7 */ seq(line({.text = "それじゃ、ボクはこれで！", .afterclose = true},
+                   {.id = 4, .name = kName4})),
+  /* 8 */ seq(unset({.id = 4}, kFadeOut)),
+  /* 9 */ seq(set({.id = 7, .pos = 2}, kFadeIn)),
+  /* 10 */ seq(line({.text = "ようこそ。待っていたわ"},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 11 */ seq(kavLoad(kTutorialKav),
+               kavAttach(kTutorialKav),
+               kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_1_in_start", "end":"scene_1_loop_end"})"),
+               line({.text = "これがパズルボックスよ", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 12 */ seq(kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_2_in_start", "end":"scene_2_loop_end"})")),
+  /* 13 */ seq(line({.text = "バトルで手に入れたかけらを\nここに集めるの", .afterclose = false},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 14 */ seq(line({.text = "かけらをはめるたびに、箱の模様が変わるの。\nふしぎでしょう？", .afterclose = false},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 15 */ seq(line({.text = "箱はいくつもあって、\nどれから開けてもいいの", .afterclose = false},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 16 */ seq(line({.text = "中には、すてきなごほうびが\n入っているのよ", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 17 */ seq(kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_3_in_start", "end":"scene_3_loop_end"})")),
+  /* 18 */ seq(line({.text = "どの箱に何が入っているかは、\n開けてみるまでのお楽しみ", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7}),
+               kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_4_in_start", "end":"scene_4_loop_end"})")),
+  /* 19 */ seq(line({.text = "かけらが足りないときは、\nまたバトルで集めてね", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 20 */ seq(line({.text = "集めたかけらは、\nこの画面でいつでも確かめられるわ", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7}),
+               kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_5_in_start", "end":"scene_5_loop_end"})")),
+  /* 21 */ seq(line({.text = "準備ができたら、\n箱をひとつ選んでちょうだい", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7}),
+               kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_6_in_start", "end":"scene_6_loop_end"})")),
+  /* 22 */ seq(line({.text = "さあ、ためしに開けてみましょう", .afterclose = false},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 23 */ seq(line({.text = "それじゃあ、二番目の箱のふたを開けてみてね", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 24 */ seq(delay(2.0)),
+  /* 25 */ seq(kavUnload(kTutorialKav)),
+  /* 26 */ seq(kavLoad(kOpenEffectKav),
+               kavAttach(kOpenEffectKav),
+               kavCommand(kOpenEffectKav, R"({"command": "unvisible", "target" : "eff_box_3"})"),
+               kavCommand(kOpenEffectKav, R"({"command": "unvisible", "target" : "eff_box_1"})")),
+  /* 27 */ seq(kavCommand(kOpenEffectKav, R"({"command": "gotoplay","target": "eff_box_2","start": 0})")),
+  /* 28 */ seq(popup({.id1 = 4, .text1 = "PuzBoxRewardKey"})),
+  /* 29 */ seq(kavUnload(kOpenEffectKav)),
+  /* 30 */ seq(delay(1.0)),
+  /* 31 */ seq(line({.text = "おめでとう。ごほうびを\n手に入れたわね", .afterclose = false},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 32 */ seq(line({.text = "かけらが集まったら、\nまたここへいらっしゃい", .afterclose = false},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 33 */ seq(line({.text = "あなたが全部の箱を開ける日を\n楽しみにしているわ", .afterclose = true},
+                    {.id = 7, .namepos = 2, .name = kName7})),
+  /* 34 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_capsule_1, kScene)

@@ -1,0 +1,31 @@
+// E9-1, after the battle: Akira owns his defeat and thinks of his grandmother.
+#include "script/serif/scene.h"
+#include "script/text/events.h"
+#include "script/text/names.h"
+#include "script/text/worlds.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::events;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_01.png", kFillerPos),
+              mainTitle(worlds::kEvent30006Name),
+              title(kE9_1Title),
+              bgm("bgm_e9"),
+              fadeIn(),
+              set({.id = -999, .pos = 1}, kFadeIn),
+              set({.id = 4, .pos = 2, .emotion = 4, .type = 6}, kFadeIn)),
+  /* 2 */ seq(line({.text = "ボクの負けだ。\nキミの青、とてもきれいだった", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 6})),
+  /* 3 */ seq(line({.text = "アキラくんも、すてきだったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 4 */ seq(line({.text = "おばあちゃんも、きっと喜ぶよ", .afterclose = true},
+                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 2, .type = 6})),
+  /* 5 */ seq(line({.text = "今度、おばあさんにも会わせてね！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 6 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_e9_1b, kScene)

@@ -1,0 +1,59 @@
+// E9-3, after the battle: the avatar, still dressed as a bridesmaid, catches the bouquet.
+// The dress goes on again before the view fades in, as the scene may play on its own.
+#include "script/serif/outfits_e9.h"
+#include "script/serif/scene.h"
+#include "script/text/events.h"
+#include "script/text/names.h"
+#include "script/text/worlds.h"
+
+namespace {
+using coord::STORY_COMMANDID;
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::events;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_evt201806a_001_01.png", kFillerPos),
+              mainTitle(worlds::kEvent30006Name),
+              title(kE9_3Title),
+              bgm("bgm_e9"),
+              set({.id = -999, .pos = 1}),
+              cmd(STORY_COMMANDID::AVATAR_CHANGECLOTHES, {.character = Chara{.itemparts = kStage3Outfit}}),
+              set({.id = 2, .pos = 2, .type = 24})),
+  /* 2 */ seq(fadeIn()),
+  /* 3 */ seq(line({.text = "あーあ、負けちゃった！", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
+  /* 4 */ seq(line({.text = "でも、姉ちゃん\nすっごく喜んでたよ", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 24})),
+  /* 5 */ seq(line({.text = "レナちゃんのコーデも、\n森にぴったりだったよ", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+  /* 6 */ seq(line({.text = "へへ、ありがと", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 13, .type = 24})),
+  /* 7 */ seq(line({.text = "この衣装、そのまま着てていいって\n姉ちゃんが言ってた", .afterclose = true},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
+  /* 8 */ seq(line({.text = "えっ、いいの！？", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
+  /* 9 */ seq(line({.text = "付き添いのお礼だってさ", .afterclose = false},
+                   {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 24})),
+  /* 10 */ seq(line({.text = "大事にしてあげてね", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 5, .type = 24})),
+  /* 11 */ seq(line({.text = "うん、ずっと大事にする！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4, .balloon = 3})),
+  /* 12 */ seq(line({.text = "ユリさんにも、ちゃんとお礼を言わなくちゃ", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 13 */ seq(line({.text = "あっ、姉ちゃんがブーケを\n投げるみたい！", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .type = 24})),
+  /* 14 */ seq(line({.text = "――ふわっ……ポスッ", .afterclose = true},
+                    {.id = 99, .namepos = 2})),
+  /* 15 */ seq(line({.text = "わっ！ブーケが、\nわたしの手に……！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
+  /* 16 */ seq(line({.text = "次の花嫁は、あんただね！", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
+  /* 17 */ seq(line({.text = "そ、そんな……！", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 14})),
+  /* 18 */ seq(line({.text = "あはは！顔、真っ赤だよ！", .afterclose = true},
+                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
+  /* 19 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_e9_3b, kScene)

@@ -1,0 +1,47 @@
+// E9-4, after the battle: Hikari, beaten, already has her next dress in mind.
+#include "script/serif/scene.h"
+#include "script/text/events.h"
+#include "script/text/names.h"
+#include "script/text/worlds.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::events;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_006_01.png", kFillerPos),
+              mainTitle(worlds::kEvent30006Name),
+              title(kE9_4Title),
+              bgm("bgm_e9"),
+              fadeIn(),
+              set({.id = -999, .pos = 1}, kFadeIn),
+              set({.id = 1, .pos = 2, .type = 1}, kFadeIn)),
+  /* 2 */ seq(line({.text = "負けたわ。でも、不思議と\n晴れやかな気分よ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
+  /* 3 */ seq(line({.text = "先輩のコーデも、ほんとうに\nときめきました！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 3})),
+  /* 4 */ seq(line({.text = "ありがとう。あなたとの勝負で\nまた新しいドレスを思いついたわ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 2, .type = 1})),
+  /* 5 */ seq(line({.text = "ほんとですか！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 6 */ seq(line({.text = "ええ。完成したら、\nまたあなたに着てほしいの", .afterclose = false},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
+  /* 7 */ seq(line({.text = "……べ、別に、あなたじゃなきゃ\nだめってわけじゃないけれど", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 1})),
+  /* 8 */ seq(line({.text = "ふふっ、よろこんで！", .afterclose = true},
+                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 14, .balloon = 6})),
+  /* 9 */ seq(line({.text = "……約束よ", .afterclose = true},
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 14, .type = 1})),
+  /* 10 */ seq(line({.text = "はい！約束です！", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 11 */ seq(line({.text = "（花嫁コーデ展、\nすてきな思い出になったな）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 12 */ seq(line({.text = "（いつか本当の花嫁になる日も、\nこんなふうにときめくのかな）", .afterclose = false},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 14})),
+  /* 13 */ seq(line({.text = "……なんてね！先輩、明日もお願いしますね", .afterclose = true},
+                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 3})),
+  /* 14 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_e9_4b, kScene)
