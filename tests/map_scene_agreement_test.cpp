@@ -142,8 +142,12 @@ TEST_P(StageAgreesWithItsScenes, ForEveryHeldScene) {
     EXPECT_EQ(theme.speaker, standIn == kRivalStandsIn.end() ? bi.rivalID : standIn->second)
         << "the theme line is the rival's";
     if (id != kBattleLookDiffers) { EXPECT_EQ(theme.type, bi.rivalType) << "the rival's look"; }
-    if (rivalNameIsTheThemeLines(id)) { EXPECT_EQ(theme.name.value_or(""), bi.rivalName); }
-    if (kRivalNameDiffers.count(id)) { EXPECT_NE(theme.name.value_or(""), bi.rivalName); }
+    // Where the record is free to choose, it still shows the theme line's name.
+    if (kRivalNameDiffers.count(id)) {
+      EXPECT_NE(theme.name.value_or(""), bi.rivalName);
+    } else {
+      EXPECT_EQ(theme.name.value_or(""), bi.rivalName) << (rivalNameIsTheThemeLines(id) ? "tied" : "chosen");
+    }
   }
   RecordProperty("stages_checked", checked);
 }
