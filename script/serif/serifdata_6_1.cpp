@@ -1,5 +1,5 @@
 // 6-1, before the battle: the avatar keeps dreaming of a winged door; in the club room
-// Rena guesses that the sixth door is about to open and sends her off with a battle.
+// Rena guesses that the sixth door is about to open and sends the avatar off with a battle.
 #include <optional>
 
 #include "script/serif/scene.h"

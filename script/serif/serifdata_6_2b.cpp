@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(set({.id = 5, .pos = 2})),
   /* 10 */ seq(line({.text = "ミオちゃん、少しだけ\n思い出したのかな……", .afterclose = true}, miruru(7))),
   /* 11 */ seq(line({.text = "そうだといいな。\nわたし、飲み物を買ってくるね", .afterclose = true}, me(3))),
-  /* 12 */ seq(line({.text = "${username}のコーデ、\nちゃんと届いてたよ！", .afterclose = true}, miruru(4, 10))),
+  /* 12 */ seq(line({.text = "いってらっしゃい！\n${username}、すぐ戻ってきてね", .afterclose = true}, miruru(4, 10))),
   /* 13 */ seq(unset({.id = -999, .pos = 1})),
   /* 14 */ seq(set({.id = 3, .pos = 1, .type = 15})),
   /* 15 */ seq(line({.text = cat<kName5, "さん、でしたよね。\n少しいいですか？">, .afterclose = false}, idol(1, 1))),

@@ -1,6 +1,6 @@
 // 6-3, before the battle: searching the night square for Miruru, the avatar finds an
-// invitation and a voice that calls her to a masked ball; its masked host promises that
-// she will see Miruru again if she dances the night through.
+// invitation and a voice that calls the finder to a masked ball; its masked host
+// promises a meeting with Miruru to whoever dances the night through.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "待って！今の声……", .afterclose = true}, me(6))),
   /* 15 */ seq(unset({.id = -999, .pos = 1})),
   /* 16 */ seq(fadeOut()),
-  // She follows the voice round the square and comes out where she started.
+  // The avatar follows the voice round the square and comes out at the same place.
   /* 17 */ seq(bg("bg_chp006_002_01.png")),
   /* 18 */ seq(fadeIn()),
   /* 19 */ seq(set({.id = -999, .pos = 1}), set({.id = 8, .pos = 2, .type = 4})),

@@ -1,6 +1,6 @@
 // 6-4, before the battle: in a theatre in the morning mist, the director Kaede has lost
-// her lead, who hides on the dark stage; the avatar offers to help, and Kaede makes her
-// earn the costume in a battle.
+// her lead, who hides on the dark stage; the avatar offers to help, and Kaede makes the
+// avatar earn the costume in a battle.
 #include <optional>
 
 #include "script/serif/scene.h"

@@ -1,6 +1,6 @@
 // 6-6, before the battle: a song leads the avatar into an empty concert hall, where a
 // singer with Rena's face sings alone and calls herself the black diva; the avatar asks
-// to share her stage and is answered with a battle.
+// to share the diva's stage and is answered with a battle.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
   /* 22 */ seq(set({.id = -999, .pos = 1})),
   /* 23 */ seq(set({.id = 2, .pos = 2, .type = 21})),
   /* 24 */ seq(line({.text = "わたしの舞台に、\n何か用かしら", .afterclose = true}, diva(kUnknownName, 16))),
-  // The name escapes her before she can stop it; she starts over.
+  // The friend's name slips out before the avatar can stop it.
   /* 25 */ seq(line({.text = "レナちゃん……！", .afterclose = true}, me(10, 6))),
   /* 26 */ seq(line({.text = "……じゃ、ないよね", .afterclose = false}, me(6))),
   /* 27 */ seq(line({.text = "その黒いドレス、とってもきれい", .afterclose = true}, me(4))),
