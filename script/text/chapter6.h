@@ -3,6 +3,7 @@
 // display names, and the theme lines whose words the hint lines repeat.
 #pragma once
 
+#include "script/text/chapter3.h"
 #include "script/text/names.h"
 #include "script/text/tagged.h"
 #include "script/text/text.h"
@@ -22,13 +23,22 @@ inline constexpr Text kStage5RivalName = "銀色の旅人";    // character 4, v
 inline constexpr Text kStage6RivalName = "黒き歌姫";      // character 2, variant 21
 inline constexpr Text kStage7RivalName = "光の使者";      // character 1, variant 20
 
+// Character 4 at the end of 6-5, when the traveller has found her name again but is
+// not yet quite herself.
+inline constexpr Text kStage5WakingName = "旅人アキラ";
+// Character 45, the director's assistant of 6-4, goes by the same word as character 23
+// did on chapter 3's stage.
+inline constexpr Text kName45 = chapter3::kStage5AssistantName;
+
 // Stage titles: label, an ASCII space, stage name.
 inline constexpr Text kStage1Title = "6-1 旅立ちの予感";
 inline constexpr Text kStage2Title = "6-2 約束のステージ";
 inline constexpr Text kStage3Title = "6-3 仮面の招待状";
 inline constexpr Text kStage4Title = "6-4 ふたつの影";
 inline constexpr Text kStage5Title = join<"6-5 ", kStage5RivalName>();
-inline constexpr Text kStage6Title = "6-6 もうひとりの歌姫";
+// 6-6's theme phrase begins with its stage name; here the name is the whole phrase.
+inline constexpr Text kStage6Name = "漆黒のディーバ";
+inline constexpr Text kStage6Title = join<"6-6 ", kStage6Name>();
 inline constexpr Text kStage7Title = "6-7 約束の場所";
 inline constexpr Text kStage8Title = join<"6-8 ", kName42>();
 inline constexpr Text kStage9Title = "6-9 幻影の正体";
@@ -49,7 +59,7 @@ inline constexpr Text kStage4Phrase = "ときめきカジュアル";
 inline constexpr Text kStage5Colour = "royalblue";
 inline constexpr Text kStage5Phrase = "旅するマリンルック";
 inline constexpr Text kStage6Colour = "darkmagenta";
-inline constexpr Text kStage6Phrase = "漆黒のディーバ";
+inline constexpr Text kStage6Phrase = kStage6Name;
 inline constexpr Text kStage7Colour = "tomato";
 inline constexpr Text kStage7Phrase = "太陽みたいなビタミン";
 inline constexpr Text kStage8Colour = "royalblue";

@@ -1,0 +1,60 @@
+// 6-1, before the battle: the avatar keeps dreaming of a winged door; in the club room
+// Rena guesses that the sixth door is about to open and sends the avatar off with a battle.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 20};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_regular_001_03.png", kFillerType), fadeIn(), bgm("bgm_start"), mainTitle(kTitle),
+              title(kStage1Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（また、あの夢……）", .afterclose = false}, me(3))),
+  /* 4 */ seq(line({.text = "（白い羽が舞う中で、\n大きな扉が開いていく夢）", .afterclose = false}, me(3))),
+  /* 5 */ seq(line({.text = "（パズルのかけらも、\nなんだか温かい気がする）", .afterclose = false}, me(1))),
+  /* 6 */ seq(line({.text = "……よし！部室に行ってみよう", .afterclose = true}, me(8))),
+  /* 7 */ seq(unset({.id = -999, .pos = 1})),
+  /* 8 */ seq(fadeOut()),
+  /* 9 */ seq(bg("bg_regular_006_01.png")),
+  /* 10 */ seq(fadeIn()),
+  /* 11 */ seq(set({.id = 2, .pos = 2, .type = 20}), set({.id = -999, .pos = 1, .emotion = 1})),
+  /* 12 */ seq(line({.text = "おはよう、レナちゃん。\n今日は早いんだね", .afterclose = true}, me(1))),
+  /* 13 */ seq(line({.text = "${username}、おはよう！\n待ってたんだよ", .afterclose = true}, rena(4))),
+  /* 14 */ seq(line({.text = "わたしを？どうして？", .afterclose = true}, me(10, 6))),
+  /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true}, rena(6))),
+  /* 16 */ seq(line({.text = "実は、毎晩おなじ夢を見るの。\n白い羽と、大きな扉の夢", .afterclose = true}, me(3))),
+  /* 17 */ seq(line({.text = "扉って……学園長が話してた\nひみつの扉のこと？", .afterclose = true}, rena(6))),
+  /* 18 */ seq(line({.text = "たぶん。パズルのかけらも\n夢を見た朝は光ってるんだ", .afterclose = true}, me(3))),
+  /* 19 */ seq(line({.text = "それってきっと、次の扉が\n開くってことだよ！", .afterclose = true}, rena(4, 3))),
+  /* 20 */ seq(line({.text = "六つ目の扉……\nどんな場所につながってるのかな", .afterclose = true}, me(8, 3))),
+  /* 21 */ seq(line({.text = "なんだか、遠くへ\n行っちゃいそうな顔してる", .afterclose = true}, rena(6))),
+  /* 22 */ seq(line({.text = "そんなことないよ。\nちょっと、こわいだけ", .afterclose = true}, me(6))),
+  /* 23 */ seq(line({.text = "こわくて当たり前だよ。\nでも、行きたいんでしょ？", .afterclose = true}, rena(1))),
+  /* 24 */ seq(line({.text = "……うん。扉の先を見てみたい", .afterclose = true}, me(8))),
+  /* 25 */ seq(line({.text = "だったら、わたしが\n背中を押してあげる！", .afterclose = false}, rena(4))),
+  /* 26 */ seq(line({.text = "旅立ちの前に、\nわたしと勝負しよう", .afterclose = true}, rena(4, 3))),
+  /* 27 */ seq(line({.text = "レナちゃんと、今ここで？", .afterclose = true}, me(10))),
+  /* 28 */ seq(line({.text = "そう！この春の新作コーデ、\nずっと見せたかったんだ", .afterclose = false}, rena(4))),
+  /* 29 */ seq(line({.text = "わたしに勝てたら、\n笑顔で送り出してあげる", .afterclose = true}, rena(1))),
+  /* 30 */ seq(line({.text = "もし、負けちゃったら？", .afterclose = false}, me(6))),
+  /* 31 */ seq(line({.text = "（レナちゃん、本気の顔だ……）", .afterclose = true}, me(3))),
+  /* 32 */ seq(line({.text = "そのときは、勝つまで\n何度でも勝負するだけ！", .afterclose = true}, rena(4))),
+  /* 33 */ seq(line({.text = "わかった！\u3000全力でいくね", .afterclose = true}, me(8, 10))),
+  /* 34 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true}, rena(4))),
+  /* 35 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_1, kScene)

@@ -1,0 +1,73 @@
+// 6-3, before the battle: searching the night square for Miruru, the avatar finds an
+// invitation and a voice that calls the finder to a masked ball; its masked host
+// promises a meeting with Miruru to whoever dances the night through.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+// The voice from the dark, heard from the right before anyone stands there.
+constexpr Chara kVoice{.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName};
+// The host keeps his mask on for the whole scene.
+constexpr Chara host(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 8, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = emotion, .balloon = balloon, .type = 4};
+}
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
+              title(kStage3Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
+  /* 3 */ seq(line({.text = cat<kName5, "ー！どこにいるのー？">, .afterclose = false}, me(6, 10))),
+  /* 4 */ seq(line({.text = "（すっかり夜になっちゃった）", .afterclose = false}, me(3))),
+  /* 5 */ seq(line({.text = "（街の人に聞いても、\nだれも見てないって……）", .afterclose = false}, me(6))),
+  /* 6 */ seq(line({.text = "（ミオちゃんといっしょなら\n大丈夫だと思うけど）", .afterclose = false}, me(3))),
+  /* 7 */ seq(line({.text = "（ひとりだと、この街は\nちょっと心細いな）", .afterclose = false}, me(6))),
+  /* 8 */ seq(line({.text = "……ううん、弱気になっちゃダメ", .afterclose = false}, me(8))),
+  /* 9 */ seq(line({.text = cat<kName5, "を見つけて、\n六つ目のかけらも探さなきゃ">, .afterclose = false}, me(8))),
+  /* 10 */ seq(line({.text = "……あれ？この紙は……？", .afterclose = true}, me(10, 6))),
+  /* 11 */ seq(line({.text = "招待状を拾った子……\nこちらへおいで", .afterclose = true}, kVoice)),
+  /* 12 */ seq(line({.text = "だれ！？どこにいるの？", .afterclose = true}, me(10, 6))),
+  /* 13 */ seq(line({.text = "仮面の夜会は、もうすぐ始まる……", .afterclose = true}, kVoice)),
+  /* 14 */ seq(line({.text = "待って！今の声……", .afterclose = true}, me(6))),
+  /* 15 */ seq(unset({.id = -999, .pos = 1})),
+  /* 16 */ seq(fadeOut()),
+  // The avatar follows the voice round the square and comes out at the same place.
+  /* 17 */ seq(bg("bg_chp006_002_01.png")),
+  /* 18 */ seq(fadeIn()),
+  /* 19 */ seq(set({.id = -999, .pos = 1}), set({.id = 8, .pos = 2, .type = 4})),
+  /* 20 */ seq(line({.text = "ようこそ、招待状を持つお嬢さん", .afterclose = true}, host(1))),
+  /* 21 */ seq(line({.text = "あなたが、わたしを\n呼んだんですか？", .afterclose = true}, me(10))),
+  /* 22 */ seq(line({.text = "いかにも。今宵は\n仮面の夜会だからね", .afterclose = true}, host(4, 3))),
+  /* 23 */ seq(line({.text = "わたしは${username}。\nあなたは、だれなんですか？", .afterclose = true}, me(6))),
+  /* 24 */ seq(line({.text = "名を聞くのは野暮というものさ。\n今夜は、だれもが仮面の下", .afterclose = true},
+                    host(1))),
+  /* 25 */ seq(line({.text = "（この話し方……どこかで\n聞いたことがある気がする）", .afterclose = false}, me(3))),
+  /* 26 */ seq(line({.text = "あの、わたしの友だちを\n見かけませんでしたか？", .afterclose = true}, me(6))),
+  /* 27 */ seq(line({.text = "友だち……ああ、あの\nにぎやかなお嬢さんかな", .afterclose = false}, host(10))),
+  /* 28 */ seq(line({.text = "心配はいらない。きみが\n進めば、また会えるさ", .afterclose = true}, host(4))),
+  /* 29 */ seq(line({.text = "ほんとうですか！？", .afterclose = false}, me(10, 6))),
+  /* 30 */ seq(line({.text = "よかった……\nじゃあ、先に進まないと", .afterclose = true}, me(1))),
+  /* 31 */ seq(line({.text = "ただし、この先へ進めるのは\n夜会で踊りきった者だけ", .afterclose = false}, host(9))),
+  /* 32 */ seq(line({.text = "仮面の下の輝きを、\nわたしに見せてくれたまえ", .afterclose = true}, host(1, 12))),
+  /* 33 */ seq(line({.text = "踊りきる……\nつまり、コーデバトルですね", .afterclose = true}, me(8))),
+  /* 34 */ seq(line({.text = "察しがいい。\nきみは、ずいぶん場慣れしている", .afterclose = true}, host(4))),
+  /* 35 */ seq(line({.text = "たくさんの人と\n勝負してきましたから", .afterclose = false}, me(8))),
+  /* 36 */ seq(line({.text = "（この人に勝てば、\nきっと道が開ける）", .afterclose = false}, me(3))),
+  /* 37 */ seq(line({.text = "お受けします！", .afterclose = true}, me(8, 8))),
+  /* 38 */ seq(line({.text = "いい返事だ。では、\n今宵のドレスコードを告げよう", .afterclose = false}, host(1, 10))),
+  /* 39 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "\nへようこそ。さあ、踊ろうか">,
+                     .afterclose = true},
+                    host(4))),
+  /* 40 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_3, kScene)

@@ -1,0 +1,106 @@
+// 6-4, before the battle: in a theatre in the morning mist, the director Kaede has lost
+// her lead, who hides on the dark stage; the avatar offers to help, and Kaede makes the
+// avatar earn the costume in a battle.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara kaede(std::optional<int> balloon = std::nullopt) {
+  return {.id = 44, .pos = 2, .namepos = 2, .name = kName44, .balloon = balloon};
+}
+constexpr Chara kAssistant{.id = 45, .pos = 1, .namepos = 1, .name = kName45};
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_004_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
+              title(kStage4Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（朝もやの中に、\n大きな劇場が建ってる）", .afterclose = false}, me(3))),
+  /* 4 */ seq(line({.text = "だれか、いませんかー？", .afterclose = true}, me(1, 10))),
+  /* 5 */ seq(set({.id = 44, .pos = 2})),
+  /* 6 */ seq(line({.text = "稽古中よ。\n勝手に入らないでくれる？", .afterclose = true},
+                   {.id = 44, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 3})),
+  /* 7 */ seq(line({.text = "ご、ごめんなさい！\n道に迷ってしまって……", .afterclose = true}, me(6, 6))),
+  /* 8 */ seq(unset({.id = -999, .pos = 1})),
+  /* 9 */ seq(unset({.id = 44, .pos = 2})),
+  // The lead, hiding on the dark stage; the voice turns from the wings to the stalls.
+  /* 10 */ seq(set({.id = 46, .pos = 5})),
+  /* 11 */ seq(line({.text = "……だれ？\nカエデさんの、新しい子……？", .afterclose = true},
+                    {.id = 46, .pos = 5, .namepos = 1, .name = kUnknownName})),
+  /* 12 */ seq(line({.text = "わたしなんか、\nいなくてもいいんだ……", .afterclose = true},
+                    {.id = 46, .pos = 5, .namepos = 2, .name = kUnknownName})),
+  /* 13 */ seq(unset({.id = 46, .pos = 5})),
+  /* 14 */ seq(set({.id = 44, .pos = 2})),
+  /* 15 */ seq(set({.id = -999, .pos = 1})),
+  /* 16 */ seq(line({.text = "今、舞台のほうから\n声がしませんでした？", .afterclose = true}, me(10))),
+  /* 17 */ seq(line({.text = cat<"気のせいよ。\nわたしは", kName44, "、この劇場の演出家">, .afterclose = true},
+                    kaede())),
+  /* 18 */ seq(unset({.id = -999, .pos = 1})),
+  /* 19 */ seq(set({.id = 45, .pos = 1, .namepos = 1})),
+  /* 20 */ seq(line({.text = "カエデさん！\n主演の子が、また来てません！", .afterclose = true}, kAssistant)),
+  /* 21 */ seq(unset({.id = 45, .pos = 1})),
+  /* 22 */ seq(set({.id = -999, .pos = 1}),
+               line({.text = "主演の人が、来ない……？", .afterclose = false}, me(6))),
+  /* 23 */ seq(line({.text = "何かあったんですか？", .afterclose = true}, me(1))),
+  /* 24 */ seq(line({.text = "舞台がこわいんですって。\n初日は三日後なのに", .afterclose = true}, kaede())),
+  /* 25 */ seq(line({.text = "そんな……\n代わりの人はいないんですか？", .afterclose = true}, me(6))),
+  /* 26 */ seq(line({.text = "いないわ。この劇は、\nふたりで演じるものだから", .afterclose = true}, kaede(3))),
+  /* 27 */ seq(unset({.id = -999, .pos = 1})),
+  /* 28 */ seq(set({.id = 45, .pos = 1})),
+  /* 29 */ seq(line({.text = "主演なしじゃ、ふたつの影の\n片方が消えちゃいますよ……", .afterclose = true},
+                    kAssistant)),
+  /* 30 */ seq(unset({.id = 45, .pos = 1})),
+  /* 31 */ seq(set({.id = -999, .pos = 1})),
+  /* 32 */ seq(line({.text = "ふたつの影……？", .afterclose = true}, me(3))),
+  /* 33 */ seq(line({.text = "劇の題名よ。\n光と影、ふたりの少女の物語", .afterclose = true}, kaede())),
+  /* 34 */ seq(line({.text = "すてきなお話ですね", .afterclose = true}, me(4))),
+  /* 35 */ seq(line({.text = "衣装だって、もうできてるの", .afterclose = false}, kaede())),
+  /* 36 */ seq(line({.text = "なのに、着てくれる子が\nいないなんて", .afterclose = true}, kaede(3))),
+  /* 37 */ seq(line({.text = "あの……わたしでよければ、\n力になりたいです！", .afterclose = true}, me(8, 8))),
+  /* 38 */ seq(unset({.id = -999, .pos = 1})),
+  /* 39 */ seq(set({.id = 45, .pos = 1})),
+  /* 40 */ seq(line({.text = "カエデさん、この人\n本気みたいですよ", .afterclose = true}, kAssistant)),
+  /* 41 */ seq(unset({.id = 45, .pos = 1})),
+  /* 42 */ seq(set({.id = -999, .pos = 1})),
+  /* 43 */ seq(line({.text = "衣装のことなら、\n少しはわかるつもりです", .afterclose = true}, me(8))),
+  /* 44 */ seq(line({.text = "……考えておくわ。\n今日はもう帰って", .afterclose = true}, kaede())),
+  /* 45 */ seq(unset({.id = 44, .pos = 2})),
+  /* 46 */ seq(unset({.id = -999, .pos = 1})),
+  /* 47 */ seq(delay(Anim{.type = 2, .time = 1})),
+  /* 48 */ seq(set({.id = -999, .pos = 1})),
+  /* 49 */ seq(line({.text = "（断られちゃった、のかな……）", .afterclose = false}, me(6))),
+  /* 50 */ seq(line({.text = "（でも、あの衣装……\nだれかに着てほしそうだった）", .afterclose = true}, me(3))),
+  // The next morning, at the same door.
+  /* 51 */ seq(fadeOut()),
+  /* 52 */ seq(fadeIn()),
+  /* 53 */ seq(set({.id = 44, .pos = 2})),
+  /* 54 */ seq(line({.text = "また来たのね", .afterclose = true}, kaede())),
+  /* 55 */ seq(line({.text = "昨日のお話、やっぱり\n気になってしまって", .afterclose = true}, me(2))),
+  /* 56 */ seq(line({.text = "……あなた、変わってるわね", .afterclose = true}, kaede())),
+  /* 57 */ seq(line({.text = "よく言われます", .afterclose = true}, me(4))),
+  /* 58 */ seq(unset({.id = -999, .pos = 1})),
+  /* 59 */ seq(set({.id = 45, .pos = 1})),
+  /* 60 */ seq(line({.text = "カエデさん、決めました？\nこの人に賭けてみましょうよ", .afterclose = false},
+                    kAssistant)),
+  /* 61 */ seq(line({.text = "初日まで、もう時間が\nありませんし！", .afterclose = true}, kAssistant)),
+  /* 62 */ seq(line({.text = "わかってる。\nでも、舞台は甘くないわ", .afterclose = true}, kaede())),
+  /* 63 */ seq(unset({.id = 45, .pos = 1})),
+  /* 64 */ seq(set({.id = -999, .pos = 1})),
+  /* 65 */ seq(line({.text = "どうすれば、認めてもらえますか？", .afterclose = true}, me(8))),
+  /* 66 */ seq(line({.text = "簡単よ。わたしと勝負して", .afterclose = false}, kaede())),
+  /* 67 */ seq(line({.text = "衣装のテーマは、これ", .afterclose = false}, kaede(3))),
+  /* 68 */ seq(line({.text = tagged<kStage4Colour, kStage4Phrase>, .afterclose = false}, kaede())),
+  /* 69 */ seq(line({.text = "勝ったら、主演の衣装を\nあなたに預けるわ", .afterclose = true}, kaede())),
+  /* 70 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_4, kScene)

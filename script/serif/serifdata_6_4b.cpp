@@ -1,0 +1,51 @@
+// 6-4, after the battle: the lead has watched the battle from the back of the stalls and
+// comes back; Kaede gives the stage to her and makes the avatar the costume keeper.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara kaede(std::optional<int> balloon = std::nullopt) {
+  return {.id = 44, .pos = 2, .namepos = 2, .name = kName44, .balloon = balloon};
+}
+constexpr Chara kAssistant{.id = 45, .pos = 1, .namepos = 1, .name = kName45};
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_004_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
+              title(kStage4Title)),
+  // The assistant has run up to Kaede before the avatar is back from the battle.
+  /* 2 */ seq(set({.id = 45, .pos = 1}, kFadeIn), set({.id = 44, .pos = 2}, kFadeIn)),
+  /* 3 */ seq(line({.text = "……負けたわ。\n完敗ね", .afterclose = true}, kaede(3))),
+  /* 4 */ seq(line({.text = "カエデさん、見てください！\n客席のうしろに、あの子が", .afterclose = true},
+                   kAssistant)),
+  /* 5 */ seq(unset({.id = 45, .pos = 1})),
+  /* 6 */ seq(set({.id = -999, .pos = 1})),
+  /* 7 */ seq(line({.text = "主演の子……\n来てくれたんですね", .afterclose = false}, me(10))),
+  /* 8 */ seq(line({.text = "バトル、見ててくれたのかな", .afterclose = false}, me(4))),
+  /* 9 */ seq(line({.text = "よかった……", .afterclose = true}, me(1))),
+  /* 10 */ seq(line({.text = "あなたのコーデを見て、\n勇気が出たみたい", .afterclose = false}, kaede())),
+  /* 11 */ seq(line({.text = "影は、光があるから\n生まれるもの……", .afterclose = true}, kaede(3))),
+  /* 12 */ seq(unset({.id = -999, .pos = 1})),
+  /* 13 */ seq(set({.id = 45, .pos = 1})),
+  /* 14 */ seq(line({.text = "これで、ふたつの影が\nそろいますね！", .afterclose = true}, kAssistant)),
+  /* 15 */ seq(unset({.id = 45, .pos = 1})),
+  /* 16 */ seq(set({.id = -999, .pos = 1})),
+  /* 17 */ seq(line({.text = "あの、わたしはもう\n舞台に立たなくても……？", .afterclose = true}, me(3))),
+  /* 18 */ seq(line({.text = "ええ。主演は、あの子よ。\nあなたには、衣装係をお願い", .afterclose = true},
+                    kaede())),
+  /* 19 */ seq(line({.text = "衣装係……！", .afterclose = false}, me(10, 6))),
+  /* 20 */ seq(line({.text = "はい、よろこんで！", .afterclose = false}, me(4, 11))),
+  /* 21 */ seq(line({.text = "（ふたつの影の舞台、\nきっと成功するよね）", .afterclose = true}, me(3))),
+  /* 22 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_4b, kScene)

@@ -1,0 +1,48 @@
+// 6-5, after the battle: the traveller agrees to travel together, and at the sound of
+// the avatar's name she finds her own again.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara traveller(std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 4, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 18};
+}
+constexpr auto kTraveller = kStage5RivalName;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
+              title(kStage5Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(set({.id = 4, .pos = 2, .type = 18}, kFadeIn)),
+  /* 4 */ seq(line({.text = "まいったな……\nボクの負けだ", .afterclose = false}, traveller(kTraveller, 4))),
+  /* 5 */ seq(line({.text = "キミとなら、どこまでも\n行けそうな気がするよ", .afterclose = true},
+                   traveller(kTraveller, 1))),
+  /* 6 */ seq(line({.text = "ほんとう！？\nじゃあ、いっしょに……", .afterclose = true}, me(4))),
+  /* 7 */ seq(line({.text = "ああ。旅は道連れって言うしね", .afterclose = true}, traveller(kTraveller, 4))),
+  /* 8 */ seq(line({.text = "ねえ、名前を教えて。\n『旅人』じゃなくて、本当の名前", .afterclose = true}, me(1))),
+  /* 9 */ seq(line({.text = "本当の名前……？\nそんなの、ずっと忘れてた", .afterclose = true},
+                   traveller(kTraveller, 5))),
+  /* 10 */ seq(line({.text = cat<"わたしは${username}。\nあなたは、", kName4, "っていうんだよ">, .afterclose = true},
+                    me(8))),
+  /* 11 */ seq(line({.text = "${username}……？\nその名前、どこかで……", .afterclose = true},
+                    traveller(kTraveller, 10))),
+  /* 12 */ seq(line({.text = "思い出して。\nいっしょに笑った日のこと", .afterclose = true}, me(6))),
+  /* 13 */ seq(line({.text = "ボクは……ボクの名前は……", .afterclose = false}, traveller(kTraveller, 5))),
+  /* 14 */ seq(line({.text = cat<"……", kName4, "。\nそうだ、ボクは", kName4, "だ！">, .afterclose = true},
+                    traveller(kStage5WakingName, 4, 9))),
+  /* 15 */ seq(line({.text = cat<kName4, "……！">, .afterclose = false}, me(10, 6))),
+  /* 16 */ seq(line({.text = "（思い出してくれた……！）", .afterclose = true}, me(4))),
+  /* 17 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_5b, kScene)

@@ -1,0 +1,95 @@
+// 6-6, before the battle: a song leads the avatar into an empty concert hall, where a
+// singer with Rena's face sings alone and calls herself the black diva; the avatar asks
+// to share the diva's stage and is answered with a battle.
+#include <optional>
+
+#include "script/serif/scene.h"
+#include "script/text/chapter6.h"
+#include "script/text/names.h"
+
+namespace {
+using namespace coord::serif;
+using namespace coord::text;
+using namespace coord::text::chapter6;
+
+constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+}
+constexpr Chara diva(std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 21};
+}
+// What the hall itself lets the avatar hear.
+constexpr Chara kHall{.id = 99, .namepos = 2};
+constexpr auto kDiva = kStage6RivalName;
+
+constexpr auto kScene = scene(
+  /* 1 */ seq(bg("bg_chp006_003_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
+              title(kStage6Title)),
+  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 3 */ seq(line({.text = cat<"（", kName4, "とは手分けして、\n", kName5, "を探すことになった）">,
+                    .afterclose = false},
+                   me(3))),
+  /* 4 */ seq(line({.text = "（ホールの奥から、\nきれいな歌声が聞こえる）", .afterclose = false}, me(3))),
+  /* 5 */ seq(line({.text = "だれが歌ってるんだろう……", .afterclose = true}, me(1))),
+  /* 6 */ seq(line({.text = "……だれ？\nわたしの歌を聴いているのは", .afterclose = true},
+                   {.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName})),
+  /* 7 */ seq(line({.text = "あっ、ごめんなさい！\n勝手に入ってしまって", .afterclose = false}, me(6, 6))),
+  /* 8 */ seq(line({.text = "すてきな歌だったから、つい……", .afterclose = false}, me(4))),
+  /* 9 */ seq(line({.text = "あの、どこにいるんですか？"}, me(10))),
+  /* 10 */ seq(line({.text = "（……返事がない）", .afterclose = true}, me(3))),
+  /* 11 */ seq(unset({.id = -999, .pos = 1})),
+  /* 12 */ seq(set({.id = 2, .pos = 5, .type = 21})),
+  /* 13 */ seq(line({.text = "夜の歌は、ひとりで歌うもの……\n邪魔をしないで", .afterclose = true},
+                    {.id = 2, .pos = 5, .namepos = 2, .name = kUnknownName, .emotion = 5, .type = 21})),
+  /* 14 */ seq(unset({.id = 2, .pos = 5, .type = 21})),
+  /* 15 */ seq(set({.id = -999, .pos = 1})),
+  /* 16 */ seq(line({.text = "今の人……\nレナちゃんに似てた？", .afterclose = false}, me(10))),
+  /* 17 */ seq(line({.text = "（でも、あんなに\nさびしそうな声じゃなかった）", .afterclose = true}, me(6))),
+  /* 18 */ seq(line({.text = "――ラ、ラ、ラ……♪", .afterclose = true}, kHall)),
+  /* 19 */ seq(line({.text = "また歌が……！\n舞台のほうからだ", .afterclose = true}, me(8))),
+  /* 20 */ seq(unset({.id = -999, .pos = 1})),
+  /* 21 */ seq(line({.text = "――カツン、カツン……", .afterclose = true}, kHall)),
+  /* 22 */ seq(set({.id = -999, .pos = 1})),
+  /* 23 */ seq(set({.id = 2, .pos = 2, .type = 21})),
+  /* 24 */ seq(line({.text = "わたしの舞台に、\n何か用かしら", .afterclose = true}, diva(kUnknownName, 16))),
+  // The friend's name slips out before the avatar can stop it.
+  /* 25 */ seq(line({.text = "レナちゃん……！", .afterclose = true}, me(10, 6))),
+  /* 26 */ seq(line({.text = "……じゃ、ないよね", .afterclose = false}, me(6))),
+  /* 27 */ seq(line({.text = "その黒いドレス、とってもきれい", .afterclose = true}, me(4))),
+  /* 28 */ seq(line({.text = "レナ……？\nだれのことかしら", .afterclose = true}, diva(kUnknownName, 15))),
+  /* 29 */ seq(line({.text = "わたしの友だちなの。\n明るくて、走るのが速くて", .afterclose = true}, me(1))),
+  /* 30 */ seq(line({.text = "……走る？\nそんなこと、したことないわ", .afterclose = true}, diva(kUnknownName, 16))),
+  /* 31 */ seq(line({.text = "歌が好きだなんて、\n知らなかったな", .afterclose = true}, me(3))),
+  /* 32 */ seq(line({.text = "歌はわたしのすべてよ。\nでも、聴いてくれる人はいない", .afterclose = true},
+                    diva(kUnknownName, 5))),
+  // The avatar does not wait for an answer; the singer cuts in.
+  /* 33 */ seq(line({.text = "わたしは聴きたい！", .afterclose = false}, me(8, 10))),
+  /* 34 */ seq(line({.text = "ふふっ……おかしな子", .afterclose = true}, diva(kUnknownName, 18))),
+  /* 35 */ seq(line({.text = "あなたの歌、\nもっと聴かせてほしい", .afterclose = true}, me(1))),
+  /* 36 */ seq(line({.text = "いいわ。でも、その前に\n名乗っておきましょう", .afterclose = false},
+                    diva(kUnknownName, 18))),
+  /* 37 */ seq(line({.text = cat<"わたしは『", kDiva, "』。\nこのホールの、ただひとりの歌い手">,
+                     .afterclose = true},
+                    diva(kDiva, 16))),
+  /* 38 */ seq(line({.text = cat<kDiva, "……">, .afterclose = false}, me(3))),
+  /* 39 */ seq(line({.text = "（やっぱり、レナちゃんと\n同じ顔をしてる）", .afterclose = false}, me(3))),
+  /* 40 */ seq(line({.text = "（レナちゃん、本当は\n歌いたかったのかな……）", .afterclose = false}, me(6))),
+  /* 41 */ seq(line({.text = "ねえ、いっしょに\n舞台に立ってもいい？", .afterclose = false}, me(8))),
+  /* 42 */ seq(line({.text = "わたし、歌は下手だけど……\nコーデなら負けないよ", .afterclose = true}, me(4, 3))),
+  /* 43 */ seq(line({.text = "コーデで、わたしの\n舞台に立つつもり？", .afterclose = true}, diva(kDiva, 16, 4))),
+  /* 44 */ seq(line({.text = "うん！\u3000あなたの歌に\nふさわしい服で", .afterclose = true}, me(8))),
+  /* 45 */ seq(line({.text = "……ふふ。本当に\nおかしな子ね", .afterclose = true}, diva(kDiva, 18))),
+  /* 46 */ seq(line({.text = "よく言われる", .afterclose = true}, me(2))),
+  /* 47 */ seq(line({.text = "いいわ。もしあなたが勝ったら", .afterclose = false}, diva(kDiva, 15))),
+  /* 48 */ seq(line({.text = "この舞台で、いっしょに\n歌ってあげてもいい", .afterclose = true}, diva(kDiva, 18, 3))),
+  /* 49 */ seq(line({.text = "ほんとう！？", .afterclose = true}, me(10, 6))),
+  /* 50 */ seq(line({.text = "ただし、負けたら二度と\nこのホールに来ないで", .afterclose = true}, diva(kDiva, 16, 4))),
+  /* 51 */ seq(line({.text = "わかった。約束する", .afterclose = true}, me(8))),
+  /* 52 */ seq(line({.text = cat<"それなら、", tagged<kStage6Colour, kStage6Phrase>, "\nで歌いましょう。夜が明けるまで">,
+                     .afterclose = true},
+                    diva(kDiva, 16))),
+  /* 53 */ seq(line({.text = "望むところだよ！", .afterclose = true}, me(8, 11))),
+  /* 54 */ seq(fadeOut()));
+}  // namespace
+
+COORD_SCENE_MODULE(serifdata_6_6, kScene)
