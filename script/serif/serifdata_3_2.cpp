@@ -54,7 +54,7 @@ constexpr auto kScene = scene(
   // The knight answers before her thought has closed: the turn passes on a thought.
   /* 23 */ seq(line({.text = "（アキラくんでも、ちがっても\n負けるわけにはいかない）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 24 */ seq(line({.text = "いい目だ。\n気に入ったよ", .afterclose = false},
+  /* 24 */ seq(line({.text = "いい目だ。気に入ったよ", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
   /* 25 */ seq(line({.text = "ただし、ボクは強いよ？", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 9, .type = 6})),

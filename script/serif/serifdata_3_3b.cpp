@@ -33,9 +33,9 @@ constexpr auto kScene = scene(
   /* 11 */ seq(set({.id = 5, .pos = 2})),
   /* 12 */ seq(line({.text = "${username}、すごかったね！\nパレードの人気者だよ！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
-  /* 13 */ seq(line({.text = "人気者なんて……\nちょっと照れるな", .afterclose = false},
+  /* 13 */ seq(line({.text = "人気者なんて……ちょっと照れるな", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 10})),
-  /* 14 */ seq(line({.text = "行こう、ミルル。\n次の試練へ！", .afterclose = true},
+  /* 14 */ seq(line({.text = "行こう、ミルル。次の試練へ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 15 */ seq(fadeOut()));
 }  // namespace

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 6 */ seq(line({.text = "これって、偶然なのかな？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
-  /* 7 */ seq(line({.text = "うーん……わたしにも\nわからないの", .afterclose = true},
+  /* 7 */ seq(line({.text = "うーん……わたしにもわからないの", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12})),
   /* 8 */ seq(line({.text = "ミルルにも？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),

@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 22 */ seq(line({.text = "鏡はね、うつしたものの\n本当の姿を見せるの", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
-  /* 23 */ seq(line({.text = "あなたが隠している\n気持ちもね", .afterclose = false},
+  /* 23 */ seq(line({.text = "あなたが隠している気持ちもね", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
   /* 24 */ seq(line({.text = "見せてあげる", .afterclose = true},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),

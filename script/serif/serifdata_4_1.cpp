@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 28 */ seq(line({.text = "（決意の扉……\nいったいどんな扉なんだろう）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 29 */ seq(line({.text = "わかりました。\nここで待ってますね", .afterclose = true},
+  /* 29 */ seq(line({.text = "わかりました。ここで待ってますね", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 30 */ seq(unset({.id = 4, .pos = 2})),
   // The head of the academy speaks from the empty right side before she shows herself there.
@@ -81,7 +81,7 @@ constexpr auto kScene = scene(
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
   /* 39 */ seq(line({.text = "（わたしに、そんな決意が\nあるのかな……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 40 */ seq(line({.text = "迷っているのね。\nそれでいいのよ", .afterclose = false},
+  /* 40 */ seq(line({.text = "迷っているのね。それでいいのよ", .afterclose = false},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
   /* 41 */ seq(line({.text = "迷いながら選んだ答えこそ、\n本当の決意になるのだから", .afterclose = false},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 9}, kFadeIn)),
-  /* 3 */ seq(line({.text = "待ってたよ。\n夜の学園長室へようこそ", .afterclose = true},
+  /* 3 */ seq(line({.text = "待ってたよ。夜の学園長室へようこそ", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
   /* 4 */ seq(line({.text = "アキラさん……その衣装は？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 9}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……まいったな。\nキミの決意、本物だ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……まいったな。キミの決意、本物だ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 9})),
   /* 4 */ seq(line({.text = "ありがとう。ボクも、やっと\n自分の「好き」を認められたよ", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 9})),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = -999, .pos = 1})),
   /* 7 */ seq(line({.text = "先輩のコーデも、\nすごく素敵でした！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
-  /* 8 */ seq(line({.text = "お世辞はいいわ。\n次は負けないから", .file = "1_91", .afterclose = true},
+  /* 8 */ seq(line({.text = "お世辞はいいわ。次は負けないから", .file = "1_91", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 9})),
   /* 9 */ seq(unset({.id = -999, .pos = 1})),
   /* 10 */ seq(set({.id = 2, .pos = 1, .type = 8})),

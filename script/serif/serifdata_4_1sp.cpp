@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(set({.id = -999, .pos = 2, .namepos = 2})),
   /* 26 */ seq(line({.text = "任せて！お店の前で\nコーデバトルをするとか！", .afterclose = true},
                     {.id = -999, .pos = 2, .namepos = 2, .emotion = 2, .balloon = 5})),
-  /* 27 */ seq(line({.text = "それ、いいかも！\n人が集まりそう！", .file = "2_136", .afterclose = true},
+  /* 27 */ seq(line({.text = "それ、いいかも！人が集まりそう！", .file = "2_136", .afterclose = true},
                     {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 8})),
   /* 28 */ seq(unset({.id = -999, .pos = 2})),
   /* 29 */ seq(set({.id = 1, .pos = 2, .type = 9})),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 6 */ seq(unset({.id = -999, .pos = 1})),
   /* 7 */ seq(set({.id = 1, .pos = 1, .type = 9})),
-  /* 8 */ seq(line({.text = "声は合格ね。\nでも、まだ足りないわ", .file = "1_97", .afterclose = true},
+  /* 8 */ seq(line({.text = "声は合格ね。でも、まだ足りないわ", .file = "1_97", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1, .type = 9})),
   /* 9 */ seq(line({.text = "えー、まだ何かあるの？", .file = "2_147", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .balloon = 8, .type = 8})),

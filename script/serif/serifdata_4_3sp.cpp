@@ -140,7 +140,7 @@ constexpr auto kScene = scene(
   /* 81 */ seq(line({.text = "（お店の中、だれもいない……？）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 82 */ seq(set({.id = 3, .pos = 2, .type = 5})),
-  /* 83 */ seq(line({.text = "きゃっ！\nび、びっくりした……", .file = "3_56", .afterclose = true},
+  /* 83 */ seq(line({.text = "きゃっ！び、びっくりした……", .file = "3_56", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10, .balloon = 6, .type = 5})),
   /* 84 */ seq(line({.text = "ミオちゃん！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),

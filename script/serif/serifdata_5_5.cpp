@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
                     {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 12})),
   /* 36 */ seq(unset({.id = -999, .pos = 1, .namepos = 1})),
   /* 37 */ seq(set({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
-  /* 38 */ seq(line({.text = "アオイちゃん、\nやっちゃえー！", .afterclose = true},
+  /* 38 */ seq(line({.text = "アオイちゃん、やっちゃえー！", .afterclose = true},
                     {.id = 35, .pos = 1, .namepos = 1, .name = kName35, .balloon = 12})),
   /* 39 */ seq(unset({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
   /* 40 */ seq(set({.id = -999, .pos = 1, .namepos = 1})),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 12 */ seq(line({.text = "きゃっ！……あ、危なかった", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 13 */ seq(line({.text = "ごめんなさい！\nけがはない？", .afterclose = true},
+  /* 13 */ seq(line({.text = "ごめんなさい！けがはない？", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 10, .balloon = 6,
                      .type = 10})),
   /* 14 */ seq(line({.text = "は、はい。大丈夫です", .afterclose = false},

@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
   /* 24 */ seq(line({.text = "負ければ、この学校に眠る\n扉のことは忘れてもらいます", .afterclose = true},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
-  /* 25 */ seq(line({.text = "わかりました。\n受けて立ちます！", .afterclose = true},
+  /* 25 */ seq(line({.text = "わかりました。受けて立ちます！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 26 */ seq(line({.text = "よい返事です。\nでは、お題を伝えましょう", .afterclose = false},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),

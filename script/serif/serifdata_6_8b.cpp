@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               title(kStage8Title)),
   // Her entry names no look; her lines give the one she fought in.
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 42, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……完敗です。\nこれほどの輝きとは", .afterclose = true},
+  /* 3 */ seq(line({.text = "……完敗です。これほどの輝きとは", .afterclose = true},
                    {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 3, .type = 1})),
   /* 4 */ seq(line({.text = "シオンさんのコーデも、\n月みたいにきれいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
