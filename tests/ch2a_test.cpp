@@ -5,14 +5,13 @@
 
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -46,11 +45,6 @@ std::string_view ownName(int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 // What a scene shows beyond its catalogue row.
 struct Findings {
   std::vector<std::string> errors;
@@ -60,23 +54,12 @@ struct Findings {
   std::map<int, int> lastStage;  // id -> pos
 };
 
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
-// Code points of a row as the reader sees it: without colour tags and "${username}".
-int shownLength(std::string_view row) {
-  static const std::regex hidden("</?[a-z]+>|\\$\\{username\\}");
-  const std::string s = std::regex_replace(std::string(row), hidden, "");
-  int n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 Findings analyse(const std::string& fid) {
   Findings f;
   const auto role = roleOf(fid);
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
   auto variantOf = [&](int id) { return role && role->id == id ? std::optional<int>(role->variant) : std::nullopt; };
 
@@ -109,25 +92,23 @@ Findings analyse(const std::string& fid) {
         fail(c.seq, "an exit that fades");
       }
       if (entry) {
-        if (stage.count(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
         if (!ch.pos) {
           fail(c.seq, "an entry without a place");
           continue;
         }
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "place taken for " + std::to_string(id));
         if (*ch.pos != 1 && *ch.pos != 2) fail(c.seq, "odd place");
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
         if (id == 99) fail(c.seq, "the incidental speaker set on stage");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (ch.pos && *ch.pos != it->second.pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
-        stage.erase(it);
+        if (ch.pos && *ch.pos != was->pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
       }
       continue;
     }
@@ -139,29 +120,13 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The turn stays open exactly when the next line is the same speaker's and only
-      // entries and exits come between.
-      auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
-      const int speaker = speakerOf(p);  // 0: narration
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speaker;
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (txt.find('\n') != std::string_view::npos) f.twoRows.insert(here);
     if (txt.ends_with("\n") || txt.ends_with(" ") || txt.ends_with("\u3000")) f.looseEnds.insert(here);
     if (txt.find("\u3000") != std::string_view::npos) f.ideographicSpaces.insert(here);
     if (txt.find("${username}") != std::string_view::npos) f.usernames.insert(here);
-    for (std::size_t from = 0; from <= txt.size();) {
-      auto cut = txt.find('\n', from);
-      if (cut == std::string_view::npos) cut = txt.size();
-      if (shownLength(txt.substr(from, cut - from)) > 20) f.rowsOver20.insert(here);
-      from = cut + 1;
-    }
+    if (longestShownRow(txt) > 20) f.rowsOver20.insert(here);
     if (txt.starts_with("――")) f.soundLines.insert(here);
     if (txt.starts_with("（")) {
       f.thoughts.insert(here);
@@ -177,16 +142,16 @@ Findings analyse(const std::string& fid) {
       if (ch.pos || ch.namepos || ch.emotion || ch.balloon || ch.type) fail(c.seq, "id 99's line shape");
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
     if (!ch.pos) f.linesWithoutPos.insert(here);
-    else if (*ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    else if (*ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos) f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != it->second.pos) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
+    else if (*ch.namepos != s->pos) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
     if (ch.balloon && (*ch.balloon < 1 || *ch.balloon > 12)) fail(c.seq, "balloon out of range");
     const bool feels = id == -999 || (id >= 1 && id <= 5);
     if (ch.emotion.has_value() != (feels && here != "2_6b#8")) fail(c.seq, "emotion presence");
@@ -200,24 +165,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(id));
     }
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter2Stages1To7, StageStaysConsistentAndEndsAsCatalogued) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -280,16 +232,16 @@ TEST(Chapter2Stages1To7, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
        {"2_4#12 -999", "2_4#16 5", "2_4#19 17", "2_4b#21 -999", "2_4b#21 17", "2_4b#26 5", "2_7b#2 -999",
         "2_7b#2 18"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 TEST(Chapter2Stages1To7, TextsBreakAndEndWhereKnown) {
   using Places = std::set<std::string>;
-  EXPECT_EQ(gather(&Findings::looseEnds), (Places{"2_5#16", "2_7#8"}));
-  EXPECT_EQ(gather(&Findings::ideographicSpaces), (Places{"2_3#8", "2_3#14", "2_5#9", "2_5#16", "2_7#4"}));
-  EXPECT_EQ(gather(&Findings::usernames), (Places{"2_1#3", "2_1b#21", "2_4b#8"}));
+  EXPECT_EQ(gather(findings(), &Findings::looseEnds), (Places{"2_5#16", "2_7#8"}));
+  EXPECT_EQ(gather(findings(), &Findings::ideographicSpaces), (Places{"2_3#8", "2_3#14", "2_5#9", "2_5#16", "2_7#4"}));
+  EXPECT_EQ(gather(findings(), &Findings::usernames), (Places{"2_1#3", "2_1b#21", "2_4b#8"}));
   // The one row of 21: the thought after the fade of 2-4's after-battle scene.
-  EXPECT_EQ(gather(&Findings::rowsOver20), (Places{"2_4b#22"}));
+  EXPECT_EQ(gather(findings(), &Findings::rowsOver20), (Places{"2_4b#22"}));
   const std::map<std::string, std::vector<int>> twoRows = {
       {"2_1", {4, 5, 6, 7, 8, 16, 17, 20, 24, 27}},
       {"2_1b", {3, 5, 6, 15, 21}},
@@ -313,27 +265,15 @@ TEST(Chapter2Stages1To7, TextsBreakAndEndWhereKnown) {
   }
   // The thought of 2_5b#10 closes with an ASCII parenthesis, and 2_2b#17's first row
   // has an ASCII space after its first sentence.
-  auto textAt = [](const std::string& fid, int seq) {
-    auto view = playScene(fid);
-    for (const auto& c : view->commands)
-      if (c.seq == seq && c.id == STORY_COMMANDID::PLAYSERIF) return std::string(*c.params.data->text);
-    return std::string();
-  };
-  EXPECT_TRUE(textAt("2_5b", 10).ends_with(")"));
-  const std::string row = textAt("2_2b", 17).substr(0, textAt("2_2b", 17).find('\n'));
+  EXPECT_TRUE(lineText("2_5b", 10).ends_with(")"));
+  const std::string row = lineText("2_2b", 17).substr(0, lineText("2_2b", 17).find('\n'));
   EXPECT_NE(row.find("\xE3\x80\x82 "), std::string::npos) << row;  // "。 "
 }
 
 // The theme lines whose rows the hint lines of 2-1 and 2-2 repeat.
 TEST(Chapter2Stages1To7, ThemeLinesAreTheSharedRows) {
-  auto themeOf = [](const std::string& fid, int seq) {
-    auto view = playScene(fid);
-    for (const auto& c : view->commands)
-      if (c.seq == seq && c.id == STORY_COMMANDID::PLAYSERIF) return std::string(*c.params.data->text);
-    return std::string();
-  };
-  EXPECT_EQ(themeOf("2_1", 27), std::string(ch2::kStage1ThemeRow1) + "\n" + std::string(ch2::kStage1ThemeRow2));
-  EXPECT_EQ(themeOf("2_2", 25), std::string(ch2::kStage2ThemeRow1) + "\n" + std::string(ch2::kStage2ThemeRow2));
+  EXPECT_EQ(lineText("2_1", 27), std::string(ch2::kStage1ThemeRow1) + "\n" + std::string(ch2::kStage1ThemeRow2));
+  EXPECT_EQ(lineText("2_2", 25), std::string(ch2::kStage2ThemeRow1) + "\n" + std::string(ch2::kStage2ThemeRow2));
 }
 
 // Openings, mid-scene fades, pauses and backgrounds, which the rows only count.

@@ -4,17 +4,15 @@
 // must be exactly the scenes' known departures.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -51,22 +49,6 @@ std::string_view ownName(int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
-std::size_t codePoints(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// A row as the player sees it: without colour tags and the player's name.
-std::size_t shownLength(std::string_view row) {
-  std::string s = std::regex_replace(std::string(row), std::regex("</?[a-z]+>"), "");
-  for (std::size_t at; (at = s.find("${username}")) != std::string::npos;) s.erase(at, 11);
-  return codePoints(s);
-}
-
 // What a scene shows beyond its catalogue row.
 struct Findings {
   std::vector<std::string> errors;
@@ -76,13 +58,11 @@ struct Findings {
   std::map<int, int> lastStage;  // id -> pos
 };
 
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
 Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
 
   for (std::size_t i = 0; i < cmds.size(); ++i) {
@@ -109,31 +89,29 @@ Findings analyse(const std::string& fid) {
         if (p.animation && !(p.animation->type == 2 && !p.animation->time)) fail(c.seq, "an entry's odd fade");
         if (p.animation) f.fadeIns.insert(here + " " + std::to_string(id));
         if (ch.type != variantOf(fid, id)) fail(c.seq, "entry variant of " + std::to_string(id));
-        if (stage.count(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
         if (!ch.pos) {
           fail(c.seq, "an entry without a place");
           continue;
         }
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos || *ch.pos == 5 || s.pos == 5) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.taken(id, *ch.pos, true)) fail(c.seq, "place taken for " + std::to_string(id));
         if (*ch.pos != 1 && *ch.pos != 2 && *ch.pos != 5) fail(c.seq, "odd place");
         if (*ch.pos == 5) f.atCentre.insert(here + " in");
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
-        if (id != -999 && *ch.pos == 1 && stage.count(-999)) fail(c.seq, "left taken by the avatar");
+        if (id != -999 && *ch.pos == 1 && stage.has(-999)) fail(c.seq, "left taken by the avatar");
         if (ch.namepos && *ch.namepos != *ch.pos) fail(c.seq, "an entry's name plate on the other side");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
         // Chapter 2 takes everyone off by a cut.
         if (p.animation) fail(c.seq, "an exit that fades");
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (ch.pos && *ch.pos != it->second.pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
-        if (ch.pos && ch.type != it->second.type) fail(c.seq, "exit variant of " + std::to_string(id));
+        if (ch.pos && *ch.pos != was->pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
+        if (ch.pos && ch.type != was->type) fail(c.seq, "exit variant of " + std::to_string(id));
         if (ch.pos == 5) f.atCentre.insert(here + " out");
-        stage.erase(it);
       }
       continue;
     }
@@ -143,29 +121,14 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The turn stays open exactly when the next line is the same speaker's and only
-      // entries and exits come between.
-      auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
-      const int speaker = speakerOf(p);
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speaker;
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (p.animation) fail(c.seq, "a line with an animation");
     if (txt.find('\n') != std::string_view::npos) f.twoRows.insert(here);
     if (txt.ends_with("\n") || txt.ends_with(" ") || txt.ends_with("\u3000")) f.looseEnds.insert(here);
     if (txt.find("\u3000") != std::string_view::npos) f.ideographicSpaces.insert(here);
     if (txt.find("${username}") != std::string_view::npos) f.usernames.insert(here);
-    for (std::size_t from = 0; from <= txt.size();) {
-      const auto cut = std::min(txt.find('\n', from), txt.size());
-      if (shownLength(txt.substr(from, cut - from)) > 20) f.longRows.insert(here);
-      from = cut + 1;
-    }
+    if (longestShownRow(txt) > 20) f.longRows.insert(here);
     if (txt.starts_with("（")) {
       f.thoughts.insert(here);
       if (!txt.ends_with("）")) fail(c.seq, "a thought left open");
@@ -180,23 +143,23 @@ Findings analyse(const std::string& fid) {
     const int id = ch.id.value_or(0);
     if (id == 99) {
       // The incidental speaker is a sound off stage, given by its id alone.
-      if (stage.count(99) || ch.pos || ch.namepos || ch.name || ch.emotion || ch.balloon || ch.type)
+      if (stage.has(99) || ch.pos || ch.namepos || ch.name || ch.emotion || ch.balloon || ch.type)
         fail(c.seq, "id 99's line shape");
       if (!txt.starts_with("――")) fail(c.seq, "id 99 not as a sound");
       if (p.data && p.data->file) fail(c.seq, "a sound line with a clip");
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
     if (!ch.pos) f.linesWithoutPos.insert(here);
-    else if (*ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    else if (*ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (ch.pos == 5) f.atCentre.insert(here);
     if (!ch.namepos) f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != (it->second.pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) {
+    else if (*ch.namepos != (s->pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) {
       if (!ch.type) f.linesWithoutVariant.insert(here);
       else fail(c.seq, "line variant differs from the entry's");
     }
@@ -207,24 +170,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(id));
     }
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter2Later, StageStaysConsistentAndEndsAsCatalogued) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -290,14 +240,14 @@ TEST(Chapter2Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
         "2_2sp#2 2",    "2_2bsp#2 -999", "2_2bsp#2 2",  "2_3sp#2 -999", "2_3sp#2 1",    "2_3sp#8 4",
         "2_3sp#8 3",    "2_3bsp#2 -999", "2_3bsp#2 1"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 TEST(Chapter2Later, TextsBreakAndEndWhereKnown) {
-  EXPECT_EQ(gather(&Findings::looseEnds), (std::set<std::string>{"2_9b#18"}));
-  EXPECT_EQ(gather(&Findings::ideographicSpaces), (std::set<std::string>{"2_9b#18", "2_3sp#30"}));
+  EXPECT_EQ(gather(findings(), &Findings::looseEnds), (std::set<std::string>{"2_9b#18"}));
+  EXPECT_EQ(gather(findings(), &Findings::ideographicSpaces), (std::set<std::string>{"2_9b#18", "2_3sp#30"}));
   // The one row of 21 characters; every other row keeps to 20.
-  EXPECT_EQ(gather(&Findings::longRows), (std::set<std::string>{"2_9b#3"}));
+  EXPECT_EQ(gather(findings(), &Findings::longRows), (std::set<std::string>{"2_9b#3"}));
   const std::map<std::string, std::set<int>> twoRows = {
       {"2_8", {4, 5, 11, 13, 15, 16, 17, 19, 20, 21, 22, 23, 24, 29, 31, 35, 36}},
       {"2_8b", {5, 6, 7, 8, 12}},

@@ -12,7 +12,7 @@
 
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -45,11 +45,6 @@ std::set<std::optional<int>> variantsOf(const std::string& fid, int id) {
   return {std::nullopt};
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 struct Findings {
   std::vector<std::string> errors;
   std::set<std::string> linesWithoutAfterclose, turnDepartures, offPlace, unknownNames, thoughts, sounds,
@@ -58,15 +53,11 @@ struct Findings {
   std::map<int, int> lastStage;
 };
 
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
-bool isFade(const std::optional<StoryAnimation>& a, int type) { return a && a->type == type && !a->time; }
-
 Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   std::map<int, int> perSeq, linesPerSeq;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
 
@@ -102,27 +93,25 @@ Findings analyse(const std::string& fid) {
           continue;
         }
         if (id == 25) f.variants25.push_back(ch.type.value_or(0));
-        if (auto it = stage.find(id); it != stage.end()) {
-          if (it->second.pos != *ch.pos) fail(c.seq, "moves while set: " + std::to_string(id));
+        if (Stand* s = stage.find(id)) {
+          if (s->pos != *ch.pos) fail(c.seq, "moves while set: " + std::to_string(id));
           f.reSets.insert(here);
-          it->second.type = ch.type;
+          s->type = ch.type;
           continue;
         }
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "place taken for " + std::to_string(id));
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
         if (!ch.pos) f.exitsWithoutPos.insert(here);
-        else if (*ch.pos != it->second.pos) f.offPlace.insert(here);
-        if (ch.type != it->second.type) fail(c.seq, "leaves in another variant");
+        else if (*ch.pos != was->pos) f.offPlace.insert(here);
+        if (ch.type != was->type) fail(c.seq, "leaves in another variant");
         if (ch.emotion) fail(c.seq, "an exit with an emotion");
-        stage.erase(it);
       }
       continue;
     }
@@ -134,17 +123,7 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The turn stays open exactly when the next line is the same speaker's and only
-      // entries and exits come between.
-      auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speakerOf(p);
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (txt.starts_with("（")) {
       f.thoughts.insert(here);
@@ -162,19 +141,19 @@ Findings analyse(const std::string& fid) {
     const int id = ch.id.value_or(0);
     if (id == 99) {
       if (ch.pos || ch.namepos || ch.name || ch.emotion || ch.balloon || ch.type) fail(c.seq, "id 99 beyond its id");
-      if (stage.count(99)) fail(c.seq, "id 99 on stage");
+      if (stage.has(99)) fail(c.seq, "id 99 on stage");
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
     if (!ch.pos || !ch.namepos) fail(c.seq, "a line without pos or namepos");
-    else if (*ch.pos != it->second.pos) f.offPlace.insert(here);
+    else if (*ch.pos != s->pos) f.offPlace.insert(here);
     // The name plate follows the side the speaker stands on.
-    if (ch.namepos && *ch.namepos != (it->second.pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
+    if (ch.namepos && *ch.namepos != (s->pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
     if (ch.emotion.has_value() != (id == -999 || (id >= 1 && id <= 6))) fail(c.seq, "emotion presence");
     if (id == -999) {
       if (ch.name) fail(c.seq, "the avatar with a display name");
@@ -188,24 +167,11 @@ Findings analyse(const std::string& fid) {
   }
   for (const auto& [seq, n] : linesPerSeq)
     if (perSeq[seq] != n) f.crowded.insert(at(fid, seq));
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter3Early, StageStaysConsistentAndEndsAsCast) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -261,7 +227,7 @@ TEST(Chapter3Early, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
        {"3_1#8", "3_1#23", "3_1b#10", "3_2#6", "3_3#10", "3_4#16", "3_5#11", "3_6#8"}},
       {"sequences with a line and more", &Findings::crowded, {"3_1#18"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
   // "${username}" twice in Miruru's wake-up call.
   auto view = playScene("3_1");
   for (const auto& c : view->commands)

@@ -12,7 +12,7 @@
 
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -49,11 +49,6 @@ std::string_view displayName(int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 struct Findings {
   std::vector<std::string> errors;
   std::set<std::string> linesWithoutNamepos, linesWithoutAfterclose, thoughts, sounds, usernames, narrations;
@@ -61,16 +56,13 @@ struct Findings {
   std::map<int, int> lastStage;  // id -> pos
 };
 
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
 Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
 
-  auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
   for (std::size_t i = 0; i < cmds.size(); ++i) {
     const auto& c = cmds[i];
     const auto& p = c.params;
@@ -105,21 +97,19 @@ Findings analyse(const std::string& fid) {
           if (p.animation->type != 2 || p.animation->time) fail(c.seq, "an entry with another animation");
           f.fadedEntries.insert(here + " " + std::to_string(id));
         }
-        if (stage.count(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "place taken for " + std::to_string(id));
         if (*ch.pos != 1 && *ch.pos != 2) fail(c.seq, "odd place");
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
         if (p.animation || p.data || ch.emotion || ch.namepos || ch.name) fail(c.seq, "an exit with more");
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (*ch.pos != it->second.pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
-        stage.erase(it);
+        if (*ch.pos != was->pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
       }
       continue;
     }
@@ -129,16 +119,7 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The turn rule: the turn stays open exactly when the next line is the same
-      // speaker's and only entries and exits come between.
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speakerOf(p);
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (p.animation) fail(c.seq, "a line with an animation");
     if (txt.find("${username}") != std::string_view::npos) f.usernames.insert(here);
@@ -158,18 +139,18 @@ Findings analyse(const std::string& fid) {
     if (id == 99) {
       if (ch.pos || ch.namepos || ch.name || ch.emotion || ch.balloon || ch.type || ch.itemparts)
         fail(c.seq, "id 99 with more than its id");
-      if (stage.count(99)) fail(c.seq, "id 99 on stage");
+      if (stage.has(99)) fail(c.seq, "id 99 on stage");
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
-    if (ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    if (ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos) f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != it->second.pos) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
+    else if (*ch.namepos != s->pos) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
     if (ch.emotion.has_value() != (id == -999 || (id >= 1 && id <= 6))) fail(c.seq, "emotion presence");
     if (id == -999) {
       if (ch.name) fail(c.seq, "the avatar with a display name");
@@ -180,18 +161,11 @@ Findings analyse(const std::string& fid) {
     const bool voiced = specialRoute(fid) && id != -999 && txt != "……";
     if (voiced != (p.data && p.data->file.has_value())) fail(c.seq, "voice clip presence");
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter3Later, StageStaysConsistentAndEndsAsPlanned) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -205,12 +179,6 @@ TEST(Chapter3Later, StageStaysConsistentAndEndsAsPlanned) {
     for (const auto& e : f.errors) ADD_FAILURE() << e;
     EXPECT_EQ(f.lastStage, last.at(fid)) << fid << ": who is still set at the end";
   }
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
 }
 
 TEST(Chapter3Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
@@ -260,7 +228,7 @@ TEST(Chapter3Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
        &Findings::viewFades,
        {"3_7b#6 out", "3_7b#7 in", "3_10#11 out", "3_10#13 in", "3_3bsp#15 out", "3_3bsp#16 in"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 // The SET at 3-7's sequence 16 keeps the newcomer's balloon open and says nothing.

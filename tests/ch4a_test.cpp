@@ -13,7 +13,7 @@
 
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -56,11 +56,6 @@ std::string_view displayName(const std::string& fid, int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 struct Findings {
   std::vector<std::string> errors;
   std::set<std::string> linesWithoutPos, linesWithoutNamepos, linesWithoutAfterclose, turnDepartures;
@@ -69,8 +64,6 @@ struct Findings {
   std::vector<STORY_COMMANDID> opening;
   std::map<int, Stand> lastStage;
 };
-
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
 
 std::string keysOf(const StoryCharacter& ch) {
   std::string out;
@@ -94,7 +87,7 @@ Findings analyse(const std::string& fid) {
   const bool sp = specialRoute(fid);
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   // Nothing shows before the opening fade-in; 4-3's after-battle scene has none, and
   // its first characters fade in by themselves.
   bool dark = fid != "4_3b";
@@ -150,32 +143,29 @@ Findings analyse(const std::string& fid) {
         if (entry) {
           if (!variantsOf(fid, id).count(ch.type)) fail(c.seq, "variant of " + std::to_string(id));
           if (id == 99) fail(c.seq, "the incidental speaker set");
-          auto it = stage.find(id);
-          if (it != stage.end()) {
+          if (const Stand* s = stage.find(id)) {
             extras += " re-set";
-            if (ch.pos != it->second.pos || ch.type != it->second.type) fail(c.seq, "a re-set that moves");
+            if (ch.pos != s->pos || ch.type != s->type) fail(c.seq, "a re-set that moves");
           }
           if (!ch.pos || (*ch.pos != 1 && *ch.pos != 2)) {
             fail(c.seq, "an entry off the two sides");
             continue;
           }
-          for (const auto& [other, s] : stage)
-            if (other != id && s.pos == *ch.pos) fail(c.seq, "place taken for " + std::to_string(id));
+          if (stage.taken(id, *ch.pos)) fail(c.seq, "place taken for " + std::to_string(id));
           if (id == -999 && *ch.pos != 1 && here != "4_1sp#25") fail(c.seq, "the avatar off the left");
-          stage[id] = {*ch.pos, ch.type};
+          stage.set(id, {*ch.pos, ch.type});
           if (!extras.empty()) f.entryExtras.insert(here + " " + std::to_string(id) + extras);
         } else {
-          auto it = stage.find(id);
-          if (it == stage.end()) {
+          const auto was = stage.unset(id);
+          if (!was) {
             fail(c.seq, "leaves while off stage: " + std::to_string(id));
             continue;
           }
-          if (ch.pos && *ch.pos != it->second.pos) fail(c.seq, "leaves from another place");
-          if (ch.type != it->second.type) {
+          if (ch.pos && *ch.pos != was->pos) fail(c.seq, "leaves from another place");
+          if (ch.type != was->type) {
             if (ch.type) fail(c.seq, "leaves in another variant");
             else extras += " no-type";
           }
-          stage.erase(it);
           if (!extras.empty()) f.exitExtras.insert(here + " " + std::to_string(id) + extras);
         }
         continue;
@@ -204,16 +194,7 @@ Findings analyse(const std::string& fid) {
     if (!p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The usual turn: it stays open exactly when the same speaker speaks next with
-      // only entries and exits between.
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = n.params.character && n.params.character->id == id;
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     const bool cast = id >= 1 && id <= 3;
     if (p.data->file) {
@@ -222,21 +203,21 @@ Findings analyse(const std::string& fid) {
       f.unvoicedCast.insert(here);
     }
     if (id == 99) {
-      if (stage.count(99)) fail(c.seq, "id 99 on stage");
+      if (stage.has(99)) fail(c.seq, "id 99 on stage");
       if (ch.emotion) fail(c.seq, "id 99 with an emotion");
       f.incidental.insert(here + keysOf(ch));
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
     if (!ch.pos) f.linesWithoutPos.insert(here);
-    else if (*ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    else if (*ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos) f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != (it->second.pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
+    else if (*ch.namepos != (s->pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
     if (ch.emotion.has_value() != (id == -999 || (id >= 1 && id <= 6))) fail(c.seq, "emotion presence");
     if (id == -999) {
       if (ch.name) fail(c.seq, "the avatar with a display name");
@@ -248,24 +229,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(id));
     }
   }
-  f.lastStage = stage;
+  f.lastStage = stage.standing();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter4Stages, StagingStaysConsistentAndEndsAsPlanned) {
   using Ends = std::map<int, std::pair<int, std::optional<int>>>;
@@ -364,7 +332,7 @@ TEST(Chapter4Stages, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
         "4_2bsp#2 -999", "4_2bsp#2 2",  "4_3sp#2 -999", "4_3sp#2 2",   "4_3sp#7 1",    "4_3bsp#2 -999",
         "4_3bsp#2 3",    "4_3bsp#7 1",  "4_3bsp#7 2"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -22,8 +22,6 @@ namespace ch4 = coord::text::chapter4;
 
 const std::vector<std::string> kScenes = {"4_4", "4_4b", "4_5", "4_5b", "4_6", "4_6b",
                                           "4_7", "4_7b", "4_8", "4_8b", "4_9", "4_9b"};
-
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
 
 // The display name each speaker carries once introduced.
 std::string_view ownName(int id) {
@@ -42,11 +40,6 @@ std::string_view ownName(int id) {
 // Only these cast members have an appearance variant here.
 bool hasVariant(int id) { return id == 4 || id == 32 || id == 3 || id == 2; }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 struct SpeakerFigures {
   int lines = 0;
   std::map<int, int> emotions;  // 0: no emotion key
@@ -64,13 +57,11 @@ struct Findings {
   std::map<int, int> lastStage;  // id -> pos
 };
 
-int speakerOf(const StoryCommandParams& p) { return p.character ? p.character->id.value_or(0) : 0; }
-
 Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
 
   for (std::size_t i = 0; i < cmds.size(); ++i) {
@@ -108,27 +99,25 @@ Findings analyse(const std::string& fid) {
           fail(c.seq, "an entry off the two sides");
           continue;
         }
-        if (auto it = stage.find(id); it != stage.end()) {
-          if (it->second.pos != *ch.pos || it->second.type == ch.type) fail(c.seq, "enters while on stage");
+        if (const Stand* s = stage.find(id)) {
+          if (s->pos != *ch.pos || s->type == ch.type) fail(c.seq, "enters while on stage");
           f.lookChanges.insert(here + " " + std::to_string(id) + " type" + std::to_string(ch.type.value_or(0)));
-        } else {
-          for (const auto& [other, s] : stage)
-            if (s.pos == *ch.pos) fail(c.seq, "side taken for " + std::to_string(id));
+        } else if (stage.taken(id, *ch.pos)) {
+          fail(c.seq, "side taken for " + std::to_string(id));
         }
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
         if (p.animation) fail(c.seq, "an exit with an animation");
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
         if (!ch.pos)
           f.exitsWithoutPos.insert(here);
-        else if (*ch.pos != it->second.pos)
+        else if (*ch.pos != was->pos)
           fail(c.seq, "leaves from another side");
-        if (ch.type != it->second.type) fail(c.seq, "leaves in another variant");
-        stage.erase(it);
+        if (ch.type != was->type) fail(c.seq, "leaves in another variant");
       }
       continue;
     }
@@ -144,17 +133,8 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The turn stays open exactly when the next line is the same speaker's and only
-      // entries and exits come between.
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speaker;
-        break;
-      }
       if (!*p.data->afterclose) f.openTurns.insert(c.seq);
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
 
     if (txt.find('\n') != std::string_view::npos)
@@ -174,7 +154,7 @@ Findings analyse(const std::string& fid) {
     fig.emotions[ch.emotion.value_or(0)]++;
     if (ch.balloon) fig.balloons[c.seq] = *ch.balloon;
     if (speaker == 99) {
-      if (stage.count(99)) fail(c.seq, "id 99 on stage");
+      if (stage.has(99)) fail(c.seq, "id 99 on stage");
       if (ch.pos || ch.namepos || ch.emotion || ch.balloon || ch.type) fail(c.seq, "id 99's line shape");
       if (ch.name) {
         if (*ch.name != text::kUnknownName) fail(c.seq, "id 99's display name");
@@ -182,17 +162,17 @@ Findings analyse(const std::string& fid) {
       }
       continue;
     }
-    auto it = stage.find(speaker);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(speaker);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(speaker));
       continue;
     }
-    if (ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    if (ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos)
       f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != it->second.pos)
+    else if (*ch.namepos != s->pos)
       fail(c.seq, "name plate on the other side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the stage's");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the stage's");
     if (speaker == -999) {
       if (ch.name) fail(c.seq, "the avatar with a display name");
     } else if (!ch.name) {
@@ -203,25 +183,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(speaker));
     }
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-template <class T>
-std::set<std::string> gather(std::set<T> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 // "1x1 3x5": emotion value x lines ("-" for lines without one); "4:3 6:3": seq:balloon.
 std::string emotionsOf(const SpeakerFigures& s) {
@@ -317,8 +283,8 @@ TEST(Chapter4Middle, TurnsStayOpenExactlyWhereCatalogued) {
   for (const auto& [fid, f] : findings()) EXPECT_EQ(f.openTurns, open.at(fid)) << fid;
   // 4-8's rival closes a turn and opens a new one in another balloon; its sound line
   // carries no afterclose at all.
-  EXPECT_EQ(gather(&Findings::turnDepartures), std::set<std::string>{"4_8#21"});
-  EXPECT_EQ(gather(&Findings::linesWithoutAfterclose), std::set<std::string>{"4_8#12"});
+  EXPECT_EQ(gather(findings(), &Findings::turnDepartures), std::set<std::string>{"4_8#21"});
+  EXPECT_EQ(gather(findings(), &Findings::linesWithoutAfterclose), std::set<std::string>{"4_8#12"});
 }
 
 TEST(Chapter4Middle, StageStaysConsistentAndLeavesTheUsualShapeOnlyWhereKnown) {
@@ -360,7 +326,7 @@ TEST(Chapter4Middle, StageStaysConsistentAndLeavesTheUsualShapeOnlyWhereKnown) {
        &Findings::soundLines,
        {"4_4#5", "4_4#7", "4_4#10", "4_5#5", "4_6#10", "4_6#13", "4_7b#19", "4_8#12", "4_9#28"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
   // The 4-8 exit keeps the keys it was given.
   auto view = playScene("4_8b");
   for (const auto& c : view->commands)
@@ -379,11 +345,11 @@ TEST(Chapter4Middle, TextsHaveTheirRowsPlaceholdersAndEnds) {
   }
   EXPECT_EQ(one, 124);
   EXPECT_EQ(two, 142);
-  EXPECT_EQ(gather(&Findings::usernames), (std::set<std::string>{"4_4#13", "4_4b#13", "4_6#5", "4_6#11", "4_6#19",
+  EXPECT_EQ(gather(findings(), &Findings::usernames), (std::set<std::string>{"4_4#13", "4_4b#13", "4_6#5", "4_6#11", "4_6#19",
                                                                  "4_8#7", "4_8#20", "4_8#36", "4_9#3", "4_9#8"}));
-  EXPECT_EQ(gather(&Findings::usernamesFirst),
+  EXPECT_EQ(gather(findings(), &Findings::usernamesFirst),
             (std::set<std::string>{"4_4#13", "4_4b#13", "4_6#5", "4_6#11", "4_6#19", "4_9#3"}));
-  EXPECT_EQ(gather(&Findings::ideographicEnds), (std::set<std::string>{"4_6#29", "4_7#63", "4_9#37"}));
+  EXPECT_EQ(gather(findings(), &Findings::ideographicEnds), (std::set<std::string>{"4_6#29", "4_7#63", "4_9#37"}));
 }
 
 // Openings, pauses, mid-scene backgrounds and the command totals, which the rows only count.

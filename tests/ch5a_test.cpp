@@ -13,7 +13,7 @@
 
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -38,11 +38,6 @@ std::string_view ownName(const std::string& fid, int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 struct Findings {
   std::vector<std::string> errors;
   std::set<std::string> withoutAfterclose, turnDepartures, withoutNamepos, withoutEmotion, unknownNames;
@@ -51,10 +46,6 @@ struct Findings {
   std::map<int, int> lastStage;  // id -> pos
   int oneRow = 0, twoRows = 0;
 };
-
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
-bool isFade(const std::optional<StoryAnimation>& a, int type) { return a && a->type == type && !a->time; }
 
 // Ellipses, full-width ! and ?, the ideographic full stop: nothing else.
 bool punctuationAlone(std::string_view t) {
@@ -76,9 +67,8 @@ Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
-  auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
 
   for (std::size_t i = 0; i < cmds.size(); ++i) {
     const auto& c = cmds[i];
@@ -104,29 +94,27 @@ Findings analyse(const std::string& fid) {
           if (p.animation) fail(c.seq, "an entry with an odd animation");
           f.cuts.insert(here + " " + std::to_string(id));
         }
-        if (stage.count(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
         if (!ch.pos || (*ch.pos != 1 && *ch.pos != 2)) {
           fail(c.seq, "an entry off both sides");
           continue;
         }
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos) fail(c.seq, "side taken for " + std::to_string(id));
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "side taken for " + std::to_string(id));
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
         if (ch.namepos && *ch.namepos != *ch.pos) fail(c.seq, "entry plate on the other side");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
         if (p.animation)
           f.exitAnimations.insert(here + " " + std::to_string(id) + " type" +
                                   std::to_string(p.animation->type.value_or(0)) + " time" +
                                   std::to_string(static_cast<int>(p.animation->time.value_or(0))));
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (ch.pos && *ch.pos != it->second.pos) fail(c.seq, "leaves from another side: " + std::to_string(id));
-        if (ch.type != it->second.type) fail(c.seq, "exit variant differs from the entry's");
-        stage.erase(it);
+        if (ch.pos && *ch.pos != was->pos) fail(c.seq, "leaves from another side: " + std::to_string(id));
+        if (ch.type != was->type) fail(c.seq, "exit variant differs from the entry's");
       }
       continue;
     }
@@ -138,16 +126,7 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.withoutAfterclose.insert(here);
     } else {
-      // The turn stays open exactly when the next line is the same speaker's with only
-      // entries and exits between.
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speakerOf(p);
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (p.data && p.data->file) fail(c.seq, "a clip in an unvoiced scene");
     if (p.animation) fail(c.seq, "a line with an animation");
@@ -169,7 +148,7 @@ Findings analyse(const std::string& fid) {
     const int id = ch.id.value_or(0);
     if (ch.name && *ch.name == text::kUnknownName) f.unknownNames.insert(here);
     if (id == 99) {
-      if (stage.count(99)) fail(c.seq, "id 99 on stage");
+      if (stage.has(99)) fail(c.seq, "id 99 on stage");
       std::string shape;
       if (ch.pos) shape += " pos=" + std::to_string(*ch.pos);
       if (ch.namepos) shape += " namepos=" + std::to_string(*ch.namepos);
@@ -178,15 +157,15 @@ Findings analyse(const std::string& fid) {
       f.incidental.insert(here + shape);
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
-    if (ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    if (ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos) f.withoutNamepos.insert(here);
-    else if (*ch.namepos != it->second.pos) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
+    else if (*ch.namepos != s->pos) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
     const bool feels = id == -999 || (id >= 1 && id <= 5);
     if (!feels && ch.emotion) fail(c.seq, "an emotion on " + std::to_string(id));
     if (feels && !ch.emotion) f.withoutEmotion.insert(here);
@@ -198,24 +177,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(id));
     }
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter5Early, StageStaysConsistentAndEndsAsTold) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -285,7 +251,7 @@ TEST(Chapter5Early, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
         "5_5#28 35", "5_5#31 -999", "5_5#37 35", "5_5#40 -999", "5_6#2 -999", "5_6#2 5"}},
       {"exits with an animation", &Findings::exitAnimations, {"5_4#23 -999 type0 time1"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 // Where a stage fixes how many of its texts have one row and how many two.

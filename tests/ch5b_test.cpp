@@ -12,7 +12,7 @@
 
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -47,8 +47,6 @@ std::string_view ownName(int id) {
 
 bool hasEmotions(int id) { return id == -999 || (id >= 1 && id <= 5) || id == 37; }
 
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
 bool isFadeIn(const std::optional<StoryAnimation>& a) { return a && a->type == 2 && !a->time; }
 
 struct Findings {
@@ -63,7 +61,7 @@ Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, int> stage;  // id -> side
+  Stage stage;  // the variant is checked against variantOf, not the entry
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
 
   for (std::size_t i = 0; i < cmds.size(); ++i) {
@@ -95,23 +93,21 @@ Findings analyse(const std::string& fid) {
           continue;
         }
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
-        if (auto it = stage.find(id); it != stage.end()) {
-          if (it->second != *ch.pos) fail(c.seq, "a look change that moves");
+        if (const Stand* s = stage.find(id)) {
+          if (s->pos != *ch.pos) fail(c.seq, "a look change that moves");
           f.lookChanges.insert(here + " " + std::to_string(id));
           continue;
         }
-        for (const auto& [other, side] : stage)
-          if (side == *ch.pos) fail(c.seq, "side taken for " + std::to_string(id));
-        stage[id] = *ch.pos;
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "side taken for " + std::to_string(id));
+        stage.set(id, {*ch.pos, std::nullopt});
       } else {
         if (p.animation) fail(c.seq, "an exit with an animation");
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (ch.pos && *ch.pos != it->second) fail(c.seq, "leaves from another side: " + std::to_string(id));
-        stage.erase(it);
+        if (ch.pos && *ch.pos != was->pos) fail(c.seq, "leaves from another side: " + std::to_string(id));
       }
       // A sequence changes the cast only.
       for (const auto& o : cmds)
@@ -122,21 +118,11 @@ Findings analyse(const std::string& fid) {
     if (c.id != STORY_COMMANDID::PLAYSERIF) continue;
 
     const std::string_view txt = p.data && p.data->text ? *p.data->text : std::string_view{};
-    auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
     const int speaker = speakerOf(p);  // 0: narration
     if (!p.data || !p.data->afterclose) {
       fail(c.seq, "a line without afterclose");
     } else {
-      // The turn stays open exactly when the speaker's next line follows with only
-      // entries and exits between.
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF) open = speakerOf(n.params) == speaker;
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (txt.starts_with("（")) {
       f.thoughts.insert(here);
@@ -165,14 +151,14 @@ Findings analyse(const std::string& fid) {
       if (ch.balloon || ch.emotion || ch.type || p.data->file) fail(c.seq, "id 99 with a balloon, emotion, variant or clip");
       continue;
     }
-    auto it = stage.find(speaker);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(speaker);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(speaker));
       continue;
     }
-    if (ch.pos != it->second) fail(c.seq, "pos is not where the speaker stands");
+    if (ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos) f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != it->second) fail(c.seq, "name plate on the wrong side");
+    else if (*ch.namepos != s->pos) fail(c.seq, "name plate on the wrong side");
     if (ch.type != variantOf(fid, speaker)) fail(c.seq, "line variant");
     if (!ch.emotion) {
       if (hasEmotions(speaker)) f.linesWithoutEmotion.insert(here);
@@ -191,24 +177,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(speaker));
     }
   }
-  f.lastStage = stage;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter5Later, StageStaysConsistentAndEndsAsCatalogued) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -254,7 +227,7 @@ TEST(Chapter5Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
        &Findings::incidental,
        {"5_8#7", "5_9#14 ???", "5_9b#6", "5_1sp#21", "5_2sp#16"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 TEST(Chapter5Later, LineKindsStandWhereKnown) {
@@ -280,7 +253,7 @@ TEST(Chapter5Later, LineKindsStandWhereKnown) {
        {"5_8#9", "5_8b#9", "5_8b#18", "5_9#7", "5_9#10", "5_9#21"}},
       {"ideographic spaces", &Findings::ideographicSpaces, {"5_8#27", "5_1bsp#17"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 // Openings, sounds beside lines, and the one three-command sequence.

@@ -13,7 +13,7 @@
 
 #include "script/text/chapter6.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -22,8 +22,6 @@ namespace ch6 = coord::text::chapter6;
 
 const std::vector<std::string> kScenes = {"6_1", "6_1b", "6_2", "6_2b", "6_3", "6_3b",
                                           "6_4", "6_4b", "6_5", "6_5b", "6_6", "6_6b"};
-
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
 
 // The display name a character carries once it is named, stage by stage.
 std::string_view displayName(const std::string& fid, int id) {
@@ -40,16 +38,9 @@ std::string_view displayName(const std::string& fid, int id) {
   return {};
 }
 
-bool isFade(const std::optional<StoryAnimation>& a, int type) { return a && a->type == type && !a->time; }
-
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
-std::string standing(const std::map<int, Stand>& stage) {
+std::string standing(const Stage& stage) {
   std::string out;
-  for (const auto& [id, s] : stage)
+  for (const auto& [id, s] : stage.standing())
     out += std::to_string(id) + "@" + std::to_string(s.pos) + "/" + std::to_string(s.type.value_or(0)) + " ";
   return out;
 }
@@ -67,7 +58,7 @@ Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   std::map<int, int> perSeq, linesPerSeq;
   std::map<int, int> speakerOfSeq;  // the speaker of each sequence that holds a line
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
@@ -129,21 +120,19 @@ Findings analyse(const std::string& fid) {
           f.setsWithMore.insert(here + " " + describe(p));
         }
         if (ch.emotion) f.entryEmotions.insert(here + " " + std::to_string(id) + " e" + std::to_string(*ch.emotion));
-        if (stage.count(id)) fail(c.seq, "set while standing: " + std::to_string(id));
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "set while standing: " + std::to_string(id));
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "place taken for " + std::to_string(id));
         if (id == -999 && (*ch.pos != 1 || ch.type)) fail(c.seq, "the avatar off the left or in a variant");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
         if (p.animation) fail(c.seq, "an exit with an animation");
         if (ch.emotion) fail(c.seq, "an exit with an emotion");
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (*ch.pos != it->second.pos || ch.type != it->second.type) fail(c.seq, "leaves from another place or look");
-        stage.erase(it);
+        if (*ch.pos != was->pos || ch.type != was->type) fail(c.seq, "leaves from another place or look");
       }
       continue;
     }
@@ -181,28 +170,27 @@ Findings analyse(const std::string& fid) {
     if (ch.emotion.has_value() != feels) fail(c.seq, "emotion presence");
 
     if (id == 99) {
-      if (ch.emotion || ch.balloon || ch.type || stage.count(99)) fail(c.seq, "id 99 beyond its voice");
+      if (ch.emotion || ch.balloon || ch.type || stage.has(99)) fail(c.seq, "id 99 beyond its voice");
       if (ch.name) {
         // A voice off stage, heard from the empty right side.
         if (ch.pos != 2 || ch.namepos != 2 || *ch.name != text::kUnknownName) fail(c.seq, "the voice");
-        for (const auto& [other, s] : stage)
-          if (s.pos == 2) fail(c.seq, "the voice from an occupied side");
+        if (stage.taken(99, 2)) fail(c.seq, "the voice from an occupied side");
         f.unknownNames.insert(here);
       } else if (ch.pos || ch.namepos != 2 || !txt.starts_with("――")) {
         fail(c.seq, "a sound line's record");
       }
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
-    if (ch.pos != it->second.pos) fail(c.seq, "speaks away from its place");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
-    if (it->second.pos == 5) {
+    if (ch.pos != s->pos) fail(c.seq, "speaks away from its place");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
+    if (s->pos == 5) {
       f.centreSides.insert(here + " " + std::to_string(ch.namepos.value_or(0)));
-    } else if (ch.namepos != it->second.pos) {
+    } else if (ch.namepos != s->pos) {
       fail(c.seq, "name plate on the wrong side");
     }
     if (id == -999) {
@@ -221,20 +209,7 @@ Findings analyse(const std::string& fid) {
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter6Early, StageStaysConsistentAndEndsAsCast) {
   const std::map<std::string, std::string> last = {
@@ -313,7 +288,7 @@ TEST(Chapter6Early, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
       {"whole-view fades with someone on stage", &Findings::fadesWithCast, {"6_4#51 -999@1/0 ", "6_4#52 -999@1/0 "}},
       {"sequences with a line and more", &Findings::crowded, {"6_4#22"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 // Openings, closings and the changes of picture in between.

@@ -15,7 +15,7 @@
 
 #include "script/text/chapter6.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -54,11 +54,6 @@ std::string_view displayName(const std::string& fid, int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 struct Findings {
   std::vector<std::string> errors;
   std::set<std::string> turnDepartures, lineTypeDepartures, exitTypeDepartures, unknownNames, sounds, usernames,
@@ -67,10 +62,6 @@ struct Findings {
   std::map<int, int> lastStage;
   std::map<int, int> firstSet;  // the characters sequence 2 sets, by id
 };
-
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
-bool isFade(const std::optional<StoryAnimation>& a, int type) { return a && a->type == type && !a->time; }
 
 // Text made only of ellipses, full stops and exclamation marks.
 bool punctuationOnly(std::string_view t) {
@@ -82,7 +73,7 @@ Findings analyse(const std::string& fid) {
   Findings f;
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
   auto speakerOf = [](const RecordedCommand& c) {
     return c.id == STORY_COMMANDID::PLAYSERIF && c.params.character ? c.params.character->id.value_or(0) : 0;
@@ -116,22 +107,20 @@ Findings analyse(const std::string& fid) {
           f.laterFades.insert(who);
         }
         if (ch.emotion) f.entryEmotions.insert(who + " e" + std::to_string(*ch.emotion));
-        if (stage.count(id)) fail(c.seq, "set while standing: " + std::to_string(id));
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "set while standing: " + std::to_string(id));
+        if (stage.taken(id, *ch.pos)) fail(c.seq, "place taken for " + std::to_string(id));
         if (id == -999 && (*ch.pos != 1 || ch.type)) fail(c.seq, "the avatar off the left or in a variant");
-        stage[id] = {*ch.pos, ch.type};
+        stage.set(id, {*ch.pos, ch.type});
       } else {
         if (p.animation) f.exitFades.insert(who + " type" + std::to_string(p.animation->type.value_or(0)));
         if (ch.emotion) fail(c.seq, "an exit with an emotion");
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (*ch.pos != it->second.pos) fail(c.seq, "leaves from another place");
-        if (ch.type != it->second.type) f.exitTypeDepartures.insert(who);
-        stage.erase(it);
+        if (*ch.pos != was->pos) fail(c.seq, "leaves from another place");
+        if (ch.type != was->type) f.exitTypeDepartures.insert(who);
       }
       continue;
     }
@@ -170,13 +159,13 @@ Findings analyse(const std::string& fid) {
       f.record99.insert(here + " " + describe({.character = ch}));
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
-    if (ch.pos != it->second.pos || ch.namepos != it->second.pos) fail(c.seq, "pos or name plate off the place");
-    if (ch.type != it->second.type) f.lineTypeDepartures.insert(here);
+    if (ch.pos != s->pos || ch.namepos != s->pos) fail(c.seq, "pos or name plate off the place");
+    if (ch.type != s->type) f.lineTypeDepartures.insert(here);
     if (!ch.emotion) f.withoutEmotion.insert(here + " " + std::to_string(id));
     if (ch.emotion && (id == 7 || id == 42)) fail(c.seq, "an emotion on a line that never shows one");
     if (id == -999) {
@@ -189,7 +178,7 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(id));
     }
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
@@ -200,12 +189,6 @@ const std::map<std::string, Findings>& findings() {
     return m;
   }();
   return all;
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
 }
 
 TEST(Chapter6Late, StageStaysConsistentAndEndsAsCast) {
@@ -278,7 +261,7 @@ TEST(Chapter6Late, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
        &Findings::unvoiced,
        {"6_2bsp#22", "6_3sp#54", "6_3sp#60", "6_3bsp#8"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 // "<stage>_<character>_<n>": n runs from 1 per stage and character over the stage's two

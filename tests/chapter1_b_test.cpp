@@ -13,7 +13,7 @@
 
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -46,11 +46,6 @@ std::string_view ownName(int id) {
   }
 }
 
-struct Stand {
-  int pos = 0;
-  std::optional<int> type;
-};
-
 // What a scene shows beyond its catalogue row.
 struct Findings {
   std::vector<std::string> errors;
@@ -60,16 +55,12 @@ struct Findings {
   std::map<int, int> lastStage;  // id -> pos
 };
 
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
-
-bool isFade(const std::optional<StoryAnimation>& a, int type) { return a && a->type == type && !a->time; }
-
 Findings analyse(const std::string& fid) {
   Findings f;
   const bool sp = specialRoute(fid);
   auto view = playScene(fid);
   const auto& cmds = view->commands;
-  std::map<int, Stand> stage;
+  Stage stage;
   auto fail = [&](int seq, const std::string& what) { f.errors.push_back(at(fid, seq) + ": " + what); };
 
   for (std::size_t i = 0; i < cmds.size(); ++i) {
@@ -100,26 +91,24 @@ Findings analyse(const std::string& fid) {
         f.unusualFades.insert(here + (entry ? " in " : " out ") + std::to_string(id) +
                               (!p.animation ? " cut" : " type" + std::to_string(p.animation->type.value_or(0))));
       if (entry) {
-        if (stage.count(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
+        if (stage.has(id)) fail(c.seq, "enters while on stage: " + std::to_string(id));
         if (!ch.pos) {
           fail(c.seq, "an entry without a place");
           continue;
         }
-        for (const auto& [other, s] : stage)
-          if (s.pos == *ch.pos || *ch.pos == 5 || s.pos == 5) fail(c.seq, "place taken for " + std::to_string(id));
+        if (stage.taken(id, *ch.pos, true)) fail(c.seq, "place taken for " + std::to_string(id));
         if (*ch.pos != 1 && *ch.pos != 2 && *ch.pos != 5) fail(c.seq, "odd place");
         if (id == -999 && *ch.pos != 1) fail(c.seq, "the avatar off the left");
-        if (id != -999 && *ch.pos == 1 && stage.count(-999)) fail(c.seq, "left taken by the avatar");
-        stage[id] = {*ch.pos, ch.type};
+        if (id != -999 && *ch.pos == 1 && stage.has(-999)) fail(c.seq, "left taken by the avatar");
+        stage.set(id, {*ch.pos, ch.type});
       } else {
-        auto it = stage.find(id);
-        if (it == stage.end()) {
+        const auto was = stage.unset(id);
+        if (!was) {
           fail(c.seq, "leaves while off stage: " + std::to_string(id));
           continue;
         }
-        if (ch.pos && *ch.pos != it->second.pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
+        if (ch.pos && *ch.pos != was->pos) fail(c.seq, "leaves from another place: " + std::to_string(id));
         if (sp && !ch.pos) fail(c.seq, "a route exit without its place");
-        stage.erase(it);
       }
       continue;
     }
@@ -129,19 +118,7 @@ Findings analyse(const std::string& fid) {
     if (!p.data || !p.data->afterclose) {
       f.linesWithoutAfterclose.insert(here);
     } else {
-      // The turn rule: the turn stays open exactly when the next line is the same
-      // speaker's and only entries and exits come between.
-      auto speakerOf = [](const StoryCommandParams& q) { return q.character ? q.character->id.value_or(0) : 0; };
-      const int speaker = speakerOf(p);  // 0: narration
-      bool open = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        const auto& n = cmds[j];
-        if (n.id == STORY_COMMANDID::CHARACTER_SET || n.id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        if (n.id == STORY_COMMANDID::PLAYSERIF)
-          open = speakerOf(n.params) == speaker;
-        break;
-      }
-      if (*p.data->afterclose == open) f.turnDepartures.insert(here);
+      if (*p.data->afterclose == turnStaysOpen(cmds, i)) f.turnDepartures.insert(here);
     }
     if (txt.find('\n') != std::string_view::npos && txt.back() != '\n') f.twoRows.insert(here);
     if (txt.ends_with("\n") || txt.ends_with(" ") || txt.ends_with("\u3000")) f.loseEnds.insert(here);
@@ -160,23 +137,23 @@ Findings analyse(const std::string& fid) {
     const int id = ch.id.value_or(0);
     if (id == 99) {
       // The crowd and the remembered partner speak from off stage at the right.
-      if (stage.count(99) != (here == "1_4#7" ? 1u : 0u)) fail(c.seq, "id 99 on stage");
+      if (stage.has(99) != (here == "1_4#7")) fail(c.seq, "id 99 on stage");
       if (ch.pos != 2 || ch.namepos != 2 || !ch.name) fail(c.seq, "id 99's line shape");
       if (ch.balloon || ch.emotion || ch.type) fail(c.seq, "id 99 with a balloon, emotion or variant");
       const std::string_view expected = fid == "1_6" ? std::string_view(text::kName5) : text::kCrowdName;
       if (ch.name && *ch.name != expected) fail(c.seq, "id 99's display name");
       continue;
     }
-    auto it = stage.find(id);
-    if (it == stage.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
     if (!ch.pos) f.linesWithoutPos.insert(here);
-    else if (*ch.pos != it->second.pos) fail(c.seq, "pos is not where the speaker stands");
+    else if (*ch.pos != s->pos) fail(c.seq, "pos is not where the speaker stands");
     if (!ch.namepos) f.linesWithoutNamepos.insert(here);
-    else if (*ch.namepos != (it->second.pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the entry's");
+    else if (*ch.namepos != (s->pos == 2 ? 2 : 1)) fail(c.seq, "name plate on the wrong side");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the entry's");
     if ((ch.emotion.has_value()) != (id == -999 || (id >= 1 && id <= 5))) fail(c.seq, "emotion presence");
     if (id == -999) {
       if (ch.name) fail(c.seq, "the avatar with a display name");
@@ -188,18 +165,11 @@ Findings analyse(const std::string& fid) {
       fail(c.seq, "display name of " + std::to_string(id));
     }
   }
-  for (const auto& [id, s] : stage) f.lastStage[id] = s.pos;
+  f.lastStage = stage.places();
   return f;
 }
 
-const std::map<std::string, Findings>& findings() {
-  static const auto all = [] {
-    std::map<std::string, Findings> m;
-    for (const auto& fid : kScenes) m[fid] = analyse(fid);
-    return m;
-  }();
-  return all;
-}
+const std::map<std::string, Findings>& findings() { return analyseOnce<Findings>(kScenes, analyse); }
 
 TEST(Chapter1Later, StageStaysConsistentAndEndsAsCatalogued) {
   const std::map<std::string, std::map<int, int>> last = {
@@ -213,12 +183,6 @@ TEST(Chapter1Later, StageStaysConsistentAndEndsAsCatalogued) {
     for (const auto& e : f.errors) ADD_FAILURE() << e;
     EXPECT_EQ(f.lastStage, last.at(fid)) << fid << ": who is still set at the end";
   }
-}
-
-std::set<std::string> gather(std::set<std::string> Findings::*field) {
-  std::set<std::string> out;
-  for (const auto& [fid, f] : findings()) out.insert((f.*field).begin(), (f.*field).end());
-  return out;
 }
 
 TEST(Chapter1Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
@@ -264,12 +228,12 @@ TEST(Chapter1Later, RecordsLeaveTheUsualShapeOnlyWhereKnown) {
         "1_5#16 out 11 cut", "1_5#31 out 11 cut", "1_6#7 out -999 cut", "1_9#42 out 8 cut", "1_4#29 out 2 type2",
         "1_5#24 out 11 type2"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(gather(c.field), c.expected) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(gather(findings(), c.field), c.expected) << c.what;
 }
 
 TEST(Chapter1Later, TextsBreakAndEndWhereKnown) {
-  EXPECT_EQ(gather(&Findings::loseEnds), (std::set<std::string>{"1_3b#3", "1_3sp#19"}));
-  EXPECT_EQ(gather(&Findings::ideographicSpaces), (std::set<std::string>{"1_5#29", "1_5#41"}));
+  EXPECT_EQ(gather(findings(), &Findings::loseEnds), (std::set<std::string>{"1_3b#3", "1_3sp#19"}));
+  EXPECT_EQ(gather(findings(), &Findings::ideographicSpaces), (std::set<std::string>{"1_5#29", "1_5#41"}));
   // Stage 1-3's after-battle scene and the route's scenes fix every two-row text.
   std::set<std::string> twoRows;
   for (const auto& [fid, f] : findings())
@@ -333,7 +297,8 @@ TEST(Chapter1Later, OpeningsPausesAndBackgroundsKeepTheirShape) {
   }
 }
 
-std::u32string codePoints(std::string_view s) {
+// Decoded, for comparing characters by position.
+std::u32string utf32(std::string_view s) {
   std::u32string out;
   for (std::size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -362,14 +327,14 @@ TEST(Chapter1Later, StageTitlesHaveTheirSeparatorsAndLengths) {
       {ch1::kStage9Title, U"1-9", U'\u3000', 2},
   };
   for (const auto& c : cases) {
-    const auto t = codePoints(c.title);
+    const auto t = utf32(c.title);
     ASSERT_GT(t.size(), c.label.size()) << c.title;
     EXPECT_EQ(t.substr(0, c.label.size()), c.label) << c.title;
     EXPECT_EQ(t[c.label.size()], c.separator) << c.title;
     EXPECT_EQ(t.size() - c.label.size() - 1, c.nameLength) << c.title;
   }
   // 1-8's two scenes differ in the sixth character of the stage name alone.
-  const auto a = codePoints(ch1::kStage8Title), b = codePoints(ch1::kStage8bTitle);
+  const auto a = utf32(ch1::kStage8Title), b = utf32(ch1::kStage8bTitle);
   ASSERT_EQ(a.size(), b.size());
   std::vector<std::size_t> differ;
   for (std::size_t k = 0; k < a.size(); ++k)

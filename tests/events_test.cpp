@@ -15,7 +15,7 @@
 #include "coordscript/log.h"
 #include "script/text/events.h"
 #include "script/text/names.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -32,8 +32,6 @@ std::shared_ptr<RecordingView> quietPlay(const std::string& fid) {
   setLogSink({});
   return view;
 }
-
-std::string at(const std::string& fid, int seq) { return fid + "#" + std::to_string(seq); }
 
 bool isAvatarSet(const RecordedCommand& c) {
   return c.id == STORY_COMMANDID::CHARACTER_SET && c.params.character && c.params.character->id == -999;

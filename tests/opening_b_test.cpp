@@ -6,15 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
 
-
-int codePoints(std::string_view s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 TEST(AlternativeStreetScene, EqualsTheOpeningButForTheAvatarsFirstLine) {
   auto opening = playScene("0_4");
@@ -37,8 +33,8 @@ TEST(AlternativeStreetScene, EqualsTheOpeningButForTheAvatarsFirstLine) {
   };
   RecordedCommand x = second(a), y = second(b);
   ASSERT_EQ(x.id, STORY_COMMANDID::PLAYSERIF);
-  EXPECT_EQ(codePoints(*x.params.data->text), 15);
-  EXPECT_EQ(codePoints(*y.params.data->text), 12);
+  EXPECT_EQ(codePoints(*x.params.data->text), 15u);
+  EXPECT_EQ(codePoints(*y.params.data->text), 12u);
   EXPECT_FALSE(x.params.character->balloon.has_value());
   EXPECT_EQ(y.params.character->balloon, 3);
   x.params.data->text = y.params.data->text;
