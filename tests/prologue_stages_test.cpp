@@ -13,7 +13,7 @@
 
 #include "script/text/names.h"
 #include "script/text/prologue.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -22,10 +22,6 @@ namespace text = coord::text;
 namespace pro = coord::text::prologue;
 
 const std::vector<std::string> kScenes = {"0_7", "0_7b", "0_8", "0_8b", "0_9", "0_9b", "0_10", "0_10b"};
-
-int codePoints(std::string_view s) {
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 bool isLine(const RecordedCommand& c) { return c.id == STORY_COMMANDID::PLAYSERIF; }
 std::optional<int> speaker(const RecordedCommand& c) {
@@ -56,45 +52,47 @@ class PrologueStage : public ::testing::TestWithParam<StageCase> {};
 TEST_P(PrologueStage, KeepsOneCharacterASideAndSpeakersOnStage) {
   const auto& tc = GetParam();
   auto view = playScene(tc.fid);
-  std::map<int, Standing> stage;  // by id
+  Stage stage;
   std::set<int> lookChanges;
   for (const auto& c : view->commands) {
-    const std::string at = tc.fid + " #" + std::to_string(c.seq);
+    const std::string here = at(tc.fid, c.seq);
     if (c.id == STORY_COMMANDID::CHARACTER_SET) {
       const auto& ch = *c.params.character;
-      ASSERT_TRUE(ch.id && ch.pos) << at;
-      if (auto it = stage.find(*ch.id); it != stage.end()) {
-        EXPECT_EQ(it->second.pos, *ch.pos) << at << ": set again at another side";
-        EXPECT_FALSE(c.params.animation) << at << ": a look change fades";
+      ASSERT_TRUE(ch.id && ch.pos) << here;
+      if (const Stand* s = stage.find(*ch.id)) {
+        // A look change keeps the variant the character came on with.
+        EXPECT_EQ(s->pos, *ch.pos) << here << ": set again at another side";
+        EXPECT_FALSE(c.params.animation) << here << ": a look change fades";
         lookChanges.insert(c.seq);
         continue;
       }
-      for (const auto& [id, s] : stage) EXPECT_NE(s.pos, *ch.pos) << at << ": " << *ch.id << " put on " << id;
-      stage[*ch.id] = {*ch.id, *ch.pos, ch.type};
+      for (const auto& [id, s] : stage.standing())
+        EXPECT_NE(s.pos, *ch.pos) << here << ": " << *ch.id << " put on " << id;
+      stage.set(*ch.id, {*ch.pos, ch.type});
     } else if (c.id == STORY_COMMANDID::CHARACTER_UNSET) {
       const auto& ch = *c.params.character;
-      ASSERT_TRUE(ch.id) << at;
-      auto it = stage.find(*ch.id);
-      ASSERT_NE(it, stage.end()) << at << ": " << *ch.id << " taken off but not on stage";
+      ASSERT_TRUE(ch.id) << here;
+      const auto gone = stage.unset(*ch.id);
+      ASSERT_TRUE(gone) << here << ": " << *ch.id << " taken off but not on stage";
       if (ch.pos) {
-        EXPECT_EQ(*ch.pos, it->second.pos) << at;
+        EXPECT_EQ(*ch.pos, gone->pos) << here;
       }
-      stage.erase(it);
     } else if (isLine(c) && speaker(c)) {
       const auto& ch = *c.params.character;
-      auto it = stage.find(*ch.id);
-      ASSERT_NE(it, stage.end()) << at << ": " << *ch.id << " speaks off stage";
-      EXPECT_EQ(ch.pos, it->second.pos) << at;
-      EXPECT_EQ(ch.namepos, it->second.pos) << at;
-      EXPECT_EQ(ch.type, it->second.type) << at << ": the line shows another look";
+      const Stand* s = stage.find(*ch.id);
+      ASSERT_TRUE(s) << here << ": " << *ch.id << " speaks off stage";
+      EXPECT_EQ(ch.pos, s->pos) << here;
+      EXPECT_EQ(ch.namepos, s->pos) << here;
+      EXPECT_EQ(ch.type, s->type) << here << ": the line shows another look";
     }
   }
   EXPECT_EQ(lookChanges, tc.lookChanges) << tc.fid;
-  ASSERT_EQ(stage.size(), tc.atEnd.size()) << tc.fid;
+  ASSERT_EQ(stage.standing().size(), tc.atEnd.size()) << tc.fid;
   for (const auto& want : tc.atEnd) {
-    ASSERT_TRUE(stage.count(want.id)) << tc.fid << ": " << want.id << " not on stage at the end";
-    EXPECT_EQ(stage[want.id].pos, want.pos) << tc.fid;
-    EXPECT_EQ(stage[want.id].type, want.type) << tc.fid;
+    const Stand* s = stage.find(want.id);
+    ASSERT_TRUE(s) << tc.fid << ": " << want.id << " not on stage at the end";
+    EXPECT_EQ(s->pos, want.pos) << tc.fid;
+    EXPECT_EQ(s->type, want.type) << tc.fid;
   }
 }
 
@@ -134,8 +132,8 @@ TEST(PrologueStages, EntriesAndExitsFadeExceptWhereTheSceneCutsThem) {
         if (c.seq > 1) cut.insert(c.seq);
         continue;
       }
-      EXPECT_EQ(c.params.animation->type, set ? 2 : 3) << fid << " #" << c.seq;
-      EXPECT_FALSE(c.params.animation->time) << fid << " #" << c.seq;
+      EXPECT_EQ(c.params.animation->type, set ? 2 : 3) << at(fid, c.seq);
+      EXPECT_FALSE(c.params.animation->time) << at(fid, c.seq);
     }
     EXPECT_EQ(cut, unfaded.at(fid)) << fid;
   }
@@ -175,18 +173,10 @@ TEST(PrologueStages, AftercloseFollowsTheRuleBarTheListedLines) {
     const auto cmds = playScene(fid)->commands;
     for (std::size_t i = 0; i < cmds.size(); ++i) {
       if (!isLine(cmds[i])) continue;
-      bool keepOpen = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        if (isLine(cmds[j])) {
-          keepOpen = speaker(cmds[j]) && speaker(cmds[j]) == speaker(cmds[i]);
-          break;
-        }
-        if (cmds[j].id != STORY_COMMANDID::CHARACTER_SET && cmds[j].id != STORY_COMMANDID::CHARACTER_UNSET) break;
-      }
-      std::optional<bool> want = !keepOpen;
+      std::optional<bool> want = !turnStaysOpen(cmds, i);
       for (const auto& d : departures)
         if (d.fid == fid && d.seq == cmds[i].seq) want = d.value;
-      EXPECT_EQ(cmds[i].params.data->afterclose, want) << fid << " #" << cmds[i].seq;
+      EXPECT_EQ(cmds[i].params.data->afterclose, want) << at(fid, cmds[i].seq);
     }
   }
 }
@@ -219,13 +209,13 @@ TEST(PrologueStages, EachCharacterKeepsOneNameOnceIntroduced) {
       const int id = *speaker(c);
       const auto& name = c.params.character->name;
       if (id == -999) {
-        EXPECT_FALSE(name) << fid << " #" << c.seq << ": the avatar is named after name entry";
+        EXPECT_FALSE(name) << at(fid, c.seq) << ": the avatar is named after name entry";
         continue;
       }
       auto it = std::find_if(names.begin(), names.end(), [&](const Naming& n) { return n.fid == fid && n.id == id; });
-      ASSERT_NE(it, names.end()) << fid << " #" << c.seq << ": unexpected speaker " << id;
+      ASSERT_NE(it, names.end()) << at(fid, c.seq) << ": unexpected speaker " << id;
       std::string_view want = c.seq <= it->unknownUntil ? std::string_view(text::kUnknownName) : it->name;
-      EXPECT_EQ(name, want) << fid << " #" << c.seq;
+      EXPECT_EQ(name, want) << at(fid, c.seq);
     }
   }
 }
@@ -252,15 +242,15 @@ TEST(PrologueStages, TitlesAndThemeLinesAgreeWithTheSharedTexts) {
       {"0_9", "0_9b", pro::kStage3Title, 4, pro::kStage3Colour, pro::kStage3Phrase, 10, 0, 4, pro::kStage3Rival, 2, 2},
       {"0_10", "0_10b", pro::kStage4Title, 3, pro::kStage4Colour, pro::kStage4Phrase, 8, 1, 4, pro::kStage4Rival, 3, {}},
   };
-  EXPECT_EQ(codePoints(pro::kTitle), 4);
+  EXPECT_EQ(codePointCount(pro::kTitle), 4);
   int label = 0;
   for (const auto& s : stages) {
     ++label;
     const std::string prefix = "0-" + std::to_string(label) + " ";
     ASSERT_TRUE(s.title.starts_with(prefix)) << s.title;
-    EXPECT_EQ(codePoints(s.title.substr(prefix.size())), s.nameLength) << s.title;
-    EXPECT_EQ(codePoints(s.phrase), s.phraseLength) << s.phrase;
-    EXPECT_EQ(codePoints(s.rivalName), s.rivalNameLength) << s.rivalName;
+    EXPECT_EQ(codePointCount(s.title.substr(prefix.size())), s.nameLength) << s.title;
+    EXPECT_EQ(codePointCount(s.phrase), s.phraseLength) << s.phrase;
+    EXPECT_EQ(codePointCount(s.rivalName), s.rivalNameLength) << s.rivalName;
     for (const auto& fid : {s.before, s.after}) {
       std::vector<std::string_view> mains, titles;
       for (const auto& c : playScene(fid)->commands) {
@@ -280,7 +270,7 @@ TEST(PrologueStages, TitlesAndThemeLinesAgreeWithTheSharedTexts) {
       const auto cut = t.find('\n');
       ASSERT_NE(cut, std::string_view::npos) << s.before << ": the theme line has one break";
       const std::string_view row = s.themeRow == 0 ? t.substr(0, cut) : t.substr(cut + 1);
-      EXPECT_NE(row.find(tagged), std::string_view::npos) << s.before << " #" << c.seq << ": " << t;
+      EXPECT_NE(row.find(tagged), std::string_view::npos) << at(s.before, c.seq) << ": " << t;
       if (s.before == "0_7") {
         EXPECT_TRUE(t.starts_with(tagged)) << t;
       }
@@ -302,7 +292,7 @@ TEST(PrologueStages, CharacterFourShowsOneLookPerStage) {
     for (const auto& c : playScene(fid)->commands) {
       if (!c.params.character || c.params.character->id != 4) continue;
       ++records;
-      EXPECT_EQ(c.params.character->type, type) << fid << " #" << c.seq;
+      EXPECT_EQ(c.params.character->type, type) << at(fid, c.seq);
     }
     EXPECT_GT(records, 0) << fid;
   }

@@ -26,6 +26,9 @@ inline std::size_t codePoints(std::string_view s) {
   return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// The same count as an int, for tables that hold lengths as plain numbers.
+inline int codePointCount(std::string_view s) { return static_cast<int>(codePoints(s)); }
+
 // Code points of a row as the reader sees it: without colour tags and "${username}".
 inline std::size_t shownLength(std::string_view row) {
   static const std::regex hidden("</?[a-z]+>|\\$\\{username\\}");
