@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -133,7 +133,7 @@ TEST(Chapter1Scenes, IrregularRecordsAreExact) {
   for (const auto& pl : places) {
     auto& v = played[pl.fid];
     if (!v) v = playScene(pl.fid);
-    EXPECT_EQ(sequenceOf(*v, pl.seq), pl.commands) << pl.fid << " #" << pl.seq;
+    EXPECT_EQ(sequenceOf(*v, pl.seq), pl.commands) << at(pl.fid, pl.seq);
   }
 }
 
@@ -152,20 +152,13 @@ TEST(Chapter1Scenes, AftercloseFollowsTheRuleButWhereNamed) {
       const auto& line = cmds[i];
       const int seq = line.seq;
       if (without.count({fid, seq})) {
-        EXPECT_FALSE(line.params.data->afterclose) << fid << " #" << seq;
+        EXPECT_FALSE(line.params.data->afterclose) << at(fid, seq);
         continue;
       }
-      bool keepsOpen = false;
-      for (std::size_t j = i + 1; j < cmds.size(); ++j) {
-        if (cmds[j].id == STORY_COMMANDID::CHARACTER_SET || cmds[j].id == STORY_COMMANDID::CHARACTER_UNSET) continue;
-        keepsOpen = cmds[j].id == STORY_COMMANDID::PLAYSERIF && cmds[j].params.character &&
-                    cmds[j].params.character->id == line.params.character->id;
-        break;
-      }
-      bool expected = !keepsOpen;
+      bool expected = !turnStaysOpen(cmds, i);
       if (departures.count({fid, seq})) expected = !expected;
-      ASSERT_TRUE(line.params.data->afterclose) << fid << " #" << seq;
-      EXPECT_EQ(*line.params.data->afterclose, expected) << fid << " #" << seq;
+      ASSERT_TRUE(line.params.data->afterclose) << at(fid, seq);
+      EXPECT_EQ(*line.params.data->afterclose, expected) << at(fid, seq);
     }
   }
 }
@@ -180,27 +173,28 @@ TEST(Chapter1Scenes, StageStaysConsistentAndEndsWithItsCast) {
       {"1_2sp", {{-999, 1}, {1, 2}}}, {"1_2bsp", {{-999, 1}, {4, 2}}}};
   for (const auto& fid : kScenes) {
     auto v = playScene(fid);
-    std::map<int, int> stage;  // id -> side
+    Stage stage;
     for (const auto& c : v->commands) {
+      const std::string here = at(fid, c.seq);
       if (c.id == STORY_COMMANDID::CHARACTER_SET) {
         const int id = *c.params.character->id, side = *c.params.character->pos;
-        for (const auto& [other, at] : stage)
-          EXPECT_FALSE(other != id && at == side) << fid << " #" << c.seq << ": " << id << " put on " << other;
-        if (stage.count(id)) {
-          EXPECT_EQ(stage[id], side) << fid << " #" << c.seq << ": moved while on stage";
+        EXPECT_FALSE(stage.taken(id, side)) << here << ": " << id << " put on a taken side";
+        if (const Stand* s = stage.find(id)) {
+          EXPECT_EQ(s->pos, side) << here << ": moved while on stage";
         }
-        stage[id] = side;
+        stage.set(id, {side});
       } else if (c.id == STORY_COMMANDID::CHARACTER_UNSET) {
         const int id = *c.params.character->id;
-        EXPECT_EQ(stage.erase(id), 1u) << fid << " #" << c.seq << ": " << id << " is not on stage";
+        EXPECT_TRUE(stage.unset(id)) << here << ": " << id << " is not on stage";
       } else if (c.id == STORY_COMMANDID::PLAYSERIF && c.params.character && c.params.character->pos &&
                  c.params.character->id != 99) {
         const int id = *c.params.character->id;
-        ASSERT_TRUE(stage.count(id)) << fid << " #" << c.seq << ": speaker " << id << " off stage";
-        EXPECT_EQ(stage[id], *c.params.character->pos) << fid << " #" << c.seq;
+        const Stand* s = stage.find(id);
+        ASSERT_TRUE(s) << here << ": speaker " << id << " off stage";
+        EXPECT_EQ(s->pos, *c.params.character->pos) << here;
       }
     }
-    EXPECT_EQ(stage, finalCast.at(fid)) << fid;
+    EXPECT_EQ(stage.places(), finalCast.at(fid)) << fid;
   }
 }
 
@@ -222,7 +216,7 @@ TEST(Chapter1Scenes, LinesCarryTheirSpeakersKeys) {
     auto v = playScene(fid);
     for (const auto& c : v->commands) {
       if (c.id != STORY_COMMANDID::PLAYSERIF) continue;
-      ASSERT_TRUE(c.params.character) << fid << " #" << c.seq << ": no narration here";
+      ASSERT_TRUE(c.params.character) << at(fid, c.seq) << ": no narration here";
       const auto& ch = *c.params.character;
       std::string got;
       if (ch.id) got += 'i';
@@ -232,12 +226,12 @@ TEST(Chapter1Scenes, LinesCarryTheirSpeakersKeys) {
       if (ch.emotion) got += 'e';
       if (ch.type) got += 't';
       auto want = keys.find({fid, ch.id.value_or(0)});
-      ASSERT_NE(want, keys.end()) << fid << " #" << c.seq << ": unexpected speaker";
+      ASSERT_NE(want, keys.end()) << at(fid, c.seq) << ": unexpected speaker";
       std::string expected = want->second;
       if (noEmotion.count({fid, c.seq})) expected.erase(expected.find('e'), 1);
-      EXPECT_EQ(got, expected) << fid << " #" << c.seq;
+      EXPECT_EQ(got, expected) << at(fid, c.seq);
       if (ch.id == 99) {
-        EXPECT_FALSE(ch.balloon) << fid << " #" << c.seq << ": a balloon on id 99";
+        EXPECT_FALSE(ch.balloon) << at(fid, c.seq) << ": a balloon on id 99";
       }
     }
   }
@@ -249,7 +243,7 @@ TEST(Chapter1Scenes, TextEndingOnItsBreak) {
   for (const auto& c : v->commands) {
     if (c.id != STORY_COMMANDID::PLAYSERIF) continue;
     const std::string_view text = *c.params.data->text;
-    EXPECT_EQ(c.seq == 19, text.ends_with('\n')) << "1_3 #" << c.seq;
+    EXPECT_EQ(c.seq == 19, text.ends_with('\n')) << at("1_3", c.seq);
   }
 }
 

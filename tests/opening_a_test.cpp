@@ -12,7 +12,7 @@
 #include "coordscript/story_view.h"
 #include "script/text/names.h"
 #include "script/text/opening.h"
-#include "tests/scene_recorder.h"
+#include "tests/scene_staging.h"
 
 namespace coord::testing {
 namespace {
@@ -50,7 +50,7 @@ struct PopupRecord {
 };
 
 std::ostream& operator<<(std::ostream& o, const PopupRecord& r) {
-  return o << r.fid << " #" << r.seq << " cmd " << static_cast<int>(r.id) << " popup " << r.id1 << " "
+  return o << at(r.fid, r.seq) << " cmd " << static_cast<int>(r.id) << " popup " << r.id1 << " "
            << r.text1.value_or("-") << " emotion " << r.emotion.value_or(0);
 }
 
@@ -72,13 +72,13 @@ TEST(OpeningScenes, PopupsReachTheHostWhereAndAsWritten) {
     for (const auto& c : playScene(fid)->commands) {
       const auto& p = c.params;
       if (c.id != VIEWSHOWPOPUP && !p.subparameter) continue;
-      ASSERT_TRUE(p.subparameter && p.subparameter->id1) << fid << " #" << c.seq << ": popup without an id";
+      ASSERT_TRUE(p.subparameter && p.subparameter->id1) << at(fid, c.seq) << ": popup without an id";
       std::optional<int> emotion;
       if (c.id == VIEWSHOWPOPUP) {
-        EXPECT_FALSE(p.data || p.animation) << fid << " #" << c.seq;
+        EXPECT_FALSE(p.data || p.animation) << at(fid, c.seq);
         if (p.character) {
           EXPECT_EQ(describe(c.id, {.character = p.character}), describe(c.id, {.character = StoryCharacter{.emotion = 1}}))
-              << fid << " #" << c.seq << ": the popup's character record holds the emotion alone";
+              << at(fid, c.seq) << ": the popup's character record holds the emotion alone";
           emotion = p.character->emotion;
         }
       }
@@ -96,7 +96,7 @@ TEST(OpeningScenes, SpeakersCarryTheirNamesBeforeNameEntry) {
     for (const auto& c : playScene(fid)->commands) {
       if (c.id != STORY_COMMANDID::PLAYSERIF) continue;
       const auto& ch = c.params.character;
-      const std::string where = fid + " #" + std::to_string(c.seq);
+      const std::string where = at(fid, c.seq);
       if (!ch) {
         // Narration here is always a sound text.
         EXPECT_TRUE(c.params.data->text->starts_with("\u2015\u2015")) << where;
@@ -201,10 +201,10 @@ TEST(OpeningScenes, OtherOpeningRepeatsTheOpeningWhereItShowsTheSameMoment) {
   for (const auto& fid : kScenes) played[fid] = bySequence(fid);
   for (const auto& row : table) {
     auto want = played[row.fromFid][row.fromSeq];
-    ASSERT_FALSE(want.empty()) << row.fromFid << " #" << row.fromSeq;
+    ASSERT_FALSE(want.empty()) << at(row.fromFid, row.fromSeq);
     if (row.change) row.change(want);
     EXPECT_EQ(describeAll(played[row.fid][row.seq]), describeAll(want))
-        << row.fid << " #" << row.seq << " against " << row.fromFid << " #" << row.fromSeq;
+        << at(row.fid, row.seq) << " against " << at(row.fromFid, row.fromSeq);
   }
 }
 
