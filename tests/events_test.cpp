@@ -280,10 +280,6 @@ std::string_view displayName(int id) {
   }
 }
 
-struct Stand {
-  std::optional<int> pos, type;
-};
-
 struct Staging {
   std::vector<std::string> errors;
   std::map<std::string, std::string> incidental;  // every id 99 line: its keys and name
@@ -303,26 +299,25 @@ std::string keysOf(const StoryCharacter& c) {
 
 Staging stage(const std::string& fid) {
   Staging out;
-  std::map<int, Stand> on;
+  Stage stage;  // a character set without a place stands at 0, which is no place
   auto fail = [&](int seq, const std::string& what) { out.errors.push_back(at(fid, seq) + ": " + what); };
   for (const auto& c : quietPlay(fid)->commands) {
     const auto& p = c.params;
     if (c.id == STORY_COMMANDID::CHARACTER_SET || c.id == STORY_COMMANDID::CHARACTER_UNSET) {
       const int id = p.character->id.value_or(0);
       if (p.animation && !(c.seq == 1 && c.id == STORY_COMMANDID::CHARACTER_SET)) fail(c.seq, "a fade off the opening");
+      const int pos = p.character->pos.value_or(0);
       if (c.id == STORY_COMMANDID::CHARACTER_UNSET) {
-        auto it = on.find(id);
-        if (it == on.end()) fail(c.seq, "leaves while off stage");
-        else if (p.character->pos != it->second.pos) fail(c.seq, "leaves from another place");
-        else if (p.character->type && p.character->type != it->second.type) fail(c.seq, "leaves in another variant");
-        on.erase(id);
+        const auto was = stage.unset(id);
+        if (!was) fail(c.seq, "leaves while off stage");
+        else if (pos != was->pos) fail(c.seq, "leaves from another place");
+        else if (p.character->type && p.character->type != was->type) fail(c.seq, "leaves in another variant");
         continue;
       }
-      for (const auto& [other, s] : on)
-        if (other != id && s.pos && s.pos == p.character->pos) fail(c.seq, "place taken");
-      if (id == -999 && p.character->pos != 1) fail(c.seq, "the avatar off the left");
-      on[id] = {p.character->pos, p.character->type};
-      if (on.size() > (on.count(99) ? 3u : 2u)) fail(c.seq, "three on the stage");
+      if (pos && stage.taken(id, pos)) fail(c.seq, "place taken");
+      if (id == -999 && pos != 1) fail(c.seq, "the avatar off the left");
+      stage.set(id, {pos, p.character->type});
+      if (stage.standing().size() > (stage.has(99) ? 3u : 2u)) fail(c.seq, "three on the stage");
       continue;
     }
     if (c.id != STORY_COMMANDID::PLAYSERIF) continue;
@@ -338,17 +333,17 @@ Staging stage(const std::string& fid) {
       out.incidental[at(fid, c.seq)] = keysOf(ch);
       continue;
     }
-    auto it = on.find(id);
-    if (it == on.end()) {
+    const Stand* s = stage.find(id);
+    if (!s) {
       fail(c.seq, "speaks off stage: " + std::to_string(id));
       continue;
     }
-    if (ch.pos != it->second.pos || ch.namepos != it->second.pos) fail(c.seq, "speaks off its place");
-    if (ch.type != it->second.type) fail(c.seq, "line variant differs from the set's");
+    if (ch.pos.value_or(0) != s->pos || ch.namepos.value_or(0) != s->pos) fail(c.seq, "speaks off its place");
+    if (ch.type != s->type) fail(c.seq, "line variant differs from the set's");
     if (!ch.emotion && at(fid, c.seq) != "e9_2#38") fail(c.seq, "a line without emotion");
     if (id == -999 ? ch.name.has_value() : ch.name != displayName(id)) fail(c.seq, "display name");
   }
-  for (const auto& [id, s] : on) out.setAtClose.insert(id);
+  for (const auto& [id, s] : stage.standing()) out.setAtClose.insert(id);
   return out;
 }
 
