@@ -83,7 +83,7 @@ TEST(StoryhostPlay, ExitStatuses) {
 }
 
 TEST(StoryhostPlay, ReadableOutputShowsCallsAndLogLines) {
-  auto r = runStoryhost("play 0_7");
+  auto r = runStoryhost("play 0_7 --trace");
   EXPECT_NE(r.out.find("log  StoryView_enter()"), std::string::npos);
   EXPECT_NE(r.out.find("view getIDs -> \"0_7\""), std::string::npos);
   EXPECT_NE(r.out.find("view exeStoryCommand SOUND_BGM {\"data\":{\"file\":\"bgm_ch_tutorial\"}}"), std::string::npos);

@@ -1,22 +1,41 @@
-# Installs the built package into a scratch prefix, then builds and runs a separate
-# project that finds it with find_package(coordscript).
+# Builds and runs the README's host example (examples/play_scene.cpp) in a separate
+# project that sets no C++ standard of its own. MODE "install" installs the built
+# package into a scratch prefix and finds it with find_package (the README's CMake
+# lines, consumer/CMakeLists.txt); MODE "subproject" adds the source tree with
+# add_subdirectory.
 file(REMOVE_RECURSE ${WORK_DIR})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${WORK_DIR}/prefix
-  RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "install failed")
+set(src ${WORK_DIR}/src)
+file(COPY ${SOURCE_DIR}/examples/play_scene.cpp DESTINATION ${src})
+set(configure_args)
+if(MODE STREQUAL "install")
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${WORK_DIR}/prefix RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "install failed")
+  endif()
+  file(COPY ${SOURCE_DIR}/tests/package/consumer/CMakeLists.txt DESTINATION ${src})
+  set(configure_args -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
+elseif(MODE STREQUAL "subproject")
+  file(COPY ${SOURCE_DIR}/tests/package/subproject/CMakeLists.txt DESTINATION ${src})
+  file(CREATE_LINK ${SOURCE_DIR} ${src}/coordscript SYMBOLIC)
+else()
+  message(FATAL_ERROR "MODE is install or subproject, not '${MODE}'")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/consumer -B ${WORK_DIR}/build
-  -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_CXX_COMPILER=${CXX} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${src} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX} ${configure_args}
+  RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "configure of the consumer failed")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build RESULT_VARIABLE rc)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build --parallel 4 RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "build of the consumer failed")
 endif()
-execute_process(COMMAND ${WORK_DIR}/build/consumer RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+execute_process(COMMAND ${WORK_DIR}/build/play_scene RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc)
-  message(FATAL_ERROR "consumer failed: ${out}")
+  message(FATAL_ERROR "the example failed: ${err}")
 endif()
-message(STATUS "consumer: ${out}")
+# Its first line: the avatar's, under the host's name for the player.
+string(FIND "${out}" "Mika: " at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "the example printed:\n${out}")
+endif()
+message(STATUS "consumer printed:\n${out}")

@@ -1,7 +1,10 @@
 // Map commands: worldmap, map, stage. Each prints the record the package returns as one
 // JSON document (null for nothing); `map --svg FILE` also draws the map info as the
 // host's map view would show it.
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -118,8 +121,14 @@ std::string num(double v) {
   return s.str();
 }
 
+// Japanese titles need a font with CJK glyphs; the generic family alone may have none.
+constexpr std::string_view kFonts =
+    "'Noto Sans CJK JP', 'Noto Sans JP', 'Source Han Sans JP', 'Hiragino Sans', 'Yu Gothic', Meiryo, "
+    "'IPAexGothic', 'VL Gothic', sans-serif";
+
 std::string svgOf(const coord::MapInfo& m) {
-  constexpr double kNodeRadius = 18, kDotRadius = 4, kMargin = 40, kHeader = 40;
+  constexpr double kNodeRadius = 18, kRingRadius = kNodeRadius + 6, kDotRadius = 4, kMargin = 40, kHeader = 40;
+  constexpr double kLegendRow = 14, kLegendRows = 5;
   double maxX = 320, maxY = 240;
   auto grow = [&](const coord::Point& p) {
     maxX = std::max(maxX, p.x);
@@ -128,11 +137,12 @@ std::string svgOf(const coord::MapInfo& m) {
   for (const auto& e : m.eventPoints) grow(e.pos);
   for (const auto& w : m.wayPoints)
     for (const auto& p : w.points) grow(p);
-  const double width = maxX + kMargin, height = maxY + kMargin + kHeader;
+  const double width = maxX + kMargin, height = maxY + kMargin + kHeader + kLegendRow * kLegendRows;
 
   std::ostringstream s;
   s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(width) << "\" height=\"" << num(height)
-    << "\" viewBox=\"0 " << num(-kHeader) << ' ' << num(width) << ' ' << num(height) << "\" font-family=\"sans-serif\">\n";
+    << "\" viewBox=\"0 " << num(-kHeader) << ' ' << num(width) << ' ' << num(height) << "\" font-family=\"" << kFonts
+    << "\">\n";
   s << "<rect x=\"0\" y=\"" << num(-kHeader) << "\" width=\"100%\" height=\"100%\" fill=\"#fbf8f3\"/>\n";
   s << "<text x=\"8\" y=\"-14\" font-size=\"16\">" << xmlEscape(m.title) << " (" << xmlEscape(m.file) << ", "
     << xmlEscape(m.bgm) << ")</text>\n";
@@ -145,7 +155,8 @@ std::string svgOf(const coord::MapInfo& m) {
     s << "</g>\n";
   }
   s << "</g>\n<g id=\"nodes\">\n";
-  // Nodes that share a place (chapter 1's event branches) get one label naming them all.
+  // Nodes that share a place (chapter 1's event branches) get one circle naming them all,
+  // their ids stacked inside it.
   std::map<std::pair<double, double>, std::vector<const coord::EventPoint*>> places;
   std::vector<std::pair<double, double>> order;
   for (const auto& e : m.eventPoints) {
@@ -153,6 +164,14 @@ std::string svgOf(const coord::MapInfo& m) {
     if (!places.count(key)) order.push_back(key);
     places[key].push_back(&e);
   }
+  auto ring = [&](double x, double y) {
+    return "<circle cx=\"" + num(x) + "\" cy=\"" + num(y) + "\" r=\"" + num(kRingRadius) +
+           "\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"3\" stroke-dasharray=\"4 3\"/>";
+  };
+  auto node = [&](double x, double y) {
+    return "<circle cx=\"" + num(x) + "\" cy=\"" + num(y) + "\" r=\"" + num(kNodeRadius) +
+           "\" fill=\"#ffffff\" stroke=\"#333333\" stroke-width=\"2\"/>";
+  };
   for (const auto& key : order) {
     const auto& here = places[key];
     bool first = false;
@@ -161,25 +180,38 @@ std::string svgOf(const coord::MapInfo& m) {
       first = first || e->eventfirst.value_or(false);
       label += (label.empty() ? "" : "/") + std::to_string(e->id);
     }
-    const std::string x = num(key.first), y = num(key.second);
-    s << "<g class=\"node\"" << (first ? " data-eventfirst=\"true\"" : "") << ">";
-    if (first)
-      s << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"" << num(kNodeRadius + 6)
-        << "\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"3\" stroke-dasharray=\"4 3\"/>";
-    s << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"" << num(kNodeRadius)
-      << "\" fill=\"#ffffff\" stroke=\"#333333\" stroke-width=\"2\"/>";
-    s << "<text x=\"" << x << "\" y=\"" << num(key.second + 4) << "\" font-size=\"10\" text-anchor=\"middle\">" << label
-      << "</text></g>\n";
+    s << "<g class=\"node\"" << (first ? " data-eventfirst=\"true\"" : "") << "><title>" << label << "</title>";
+    if (first) s << ring(key.first, key.second);
+    s << node(key.first, key.second);
+    // Four digits at 10 px fit the circle; stacked ids shrink so that the stack does too.
+    const double rows = static_cast<double>(here.size());
+    const double size = std::min(10.0, 2 * (kNodeRadius - 4) / rows);
+    const double top = key.second - size * (rows - 1) / 2 + size * 0.35;
+    s << "<text x=\"" << num(key.first) << "\" y=\"" << num(top) << "\" font-size=\"" << num(size)
+      << "\" text-anchor=\"middle\">";
+    for (std::size_t i = 0; i < here.size(); ++i)
+      s << "<tspan x=\"" << num(key.first) << "\"" << (i ? " dy=\"" + num(size) + "\"" : "") << ">" << here[i]->id
+        << "</tspan>";
+    s << "</text></g>\n";
   }
   s << "</g>\n";
-  // Legend.
-  const char* kinds[] = {"normal", "special", "event"};
+  // Legend: every mark drawn above.
+  s << "<g id=\"legend\" font-size=\"11\">\n";
+  const double legendTop = maxY + kMargin;
+  const char* kinds[] = {"normal path", "special-route path", "event path"};
   for (int t = 1; t <= 3; ++t) {
-    const double y = maxY + kMargin - 8 - (3 - t) * 14;
-    s << "<circle cx=\"12\" cy=\"" << num(y - 4) << "\" r=\"4\" fill=\"" << dotColour(t) << "\"/><text x=\"22\" y=\""
-      << num(y) << "\" font-size=\"11\">" << kinds[t - 1] << "</text>\n";
+    const double y = legendTop + (t - 1) * kLegendRow;
+    s << "<circle cx=\"12\" cy=\"" << num(y - 4) << "\" r=\"4\" fill=\"" << dotColour(t) << "\"/><text x=\"30\" y=\""
+      << num(y) << "\">" << kinds[t - 1] << "</text>\n";
   }
-  s << "</svg>\n";
+  const double nodeY = legendTop + 3 * kLegendRow, ringY = legendTop + 4 * kLegendRow;
+  s << "<circle cx=\"12\" cy=\"" << num(nodeY - 4)
+    << "\" r=\"5\" fill=\"#ffffff\" stroke=\"#333333\" stroke-width=\"1.5\"/><text x=\"30\" y=\"" << num(nodeY)
+    << "\">stage (its ids)</text>\n";
+  s << "<circle cx=\"12\" cy=\"" << num(ringY - 4)
+    << "\" r=\"5\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"2\" stroke-dasharray=\"2 1.5\"/><text x=\"30\" y=\""
+    << num(ringY) << "\">first event stage</text>\n";
+  s << "</g>\n</svg>\n";
   return s.str();
 }
 
@@ -195,68 +227,49 @@ class CapturingMapView final : public coord::MapViewObject {
 
 class ConsoleWorldMapView final : public coord::WorldMapViewObject {};
 
+// Writes the whole text or says why not.
+bool writeFile(const std::string& path, const std::string& text) {
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  int reason = errno;
+  if (f && std::fclose(f) != 0 && ok) {
+    ok = false;
+    reason = errno;
+  }
+  if (!ok) std::cerr << "storyhost: could not write " << path << ": " << std::strerror(reason ? reason : EIO) << '\n';
+  return ok;
+}
+
 }  // namespace
 
-void addMapCommands(CLI::App& app, std::function<void(std::function<int()>)> setRun) {
-  auto* world = app.add_subcommand("worldmap", "print the world-map table");
-  world->callback([=] {
-    setRun([] {
-      logToStderr();
-      ConsoleWorldMapView view;
-      coord::WorldMapView_enter(view);
-      printDocument(worldMapJson(coord::WorldMapView_getWorldMapInfo()));
-      coord::WorldMapView_exit();
-      return 0;
-    });
-  });
+int worldmap() {
+  ConsoleWorldMapView view;
+  coord::WorldMapView_enter(view);
+  printDocument(worldMapJson(coord::WorldMapView_getWorldMapInfo()));
+  coord::WorldMapView_exit();
+  return 0;
+}
 
-  auto* map = app.add_subcommand("map", "print the map info of a world for a difficulty");
-  auto mapWorld = std::make_shared<long long>(0);
-  auto mapDifficulty = std::make_shared<long long>(0);
-  auto svgFile = std::make_shared<std::string>();
-  map->add_option("WORLD", *mapWorld, "world id, such as 101")->check(kWholeNumber)->required();
-  map->add_option("DIFFICULTY", *mapDifficulty, "10 EASY, 20 HARD")->check(kWholeNumber)->required();
-  map->add_option("--svg", *svgFile, "also draw the map info into this SVG file");
-  map->callback([=] {
-    setRun([=] {
-      logToStderr();
-      CapturingMapView view;
-      coord::MapView_enter(view);
-      coord::MapView_ready(view, *mapWorld, *mapDifficulty);
-      coord::MapView_exit();
-      printDocument(view.mapInfo ? mapInfoJson(*view.mapInfo) : Json(nullptr));
-      if (svgFile->empty()) return 0;
-      if (!view.mapInfo) {
-        std::cerr << "storyhost: no map info to draw; " << *svgFile << " not written\n";
-        return 1;
-      }
-      std::ofstream out(*svgFile, std::ios::binary | std::ios::trunc);
-      out << svgOf(*view.mapInfo);
-      out.close();
-      if (!out) {
-        std::cerr << "storyhost: could not write " << *svgFile << '\n';
-        return 1;
-      }
-      return 0;
-    });
-  });
+int map(long long world, long long difficulty, const std::optional<std::string>& svg) {
+  CapturingMapView view;
+  coord::MapView_enter(view);
+  coord::MapView_ready(view, world, difficulty);
+  coord::MapView_exit();
+  printDocument(view.mapInfo ? mapInfoJson(*view.mapInfo) : Json(nullptr));
+  if (!svg) return 0;
+  if (!view.mapInfo) {
+    std::cerr << "storyhost: no map info to draw; " << *svg << " not written\n";
+    return 1;
+  }
+  return writeFile(*svg, svgOf(*view.mapInfo)) ? 0 : 1;
+}
 
-  auto* stage = app.add_subcommand("stage", "print the stage record of a stage id");
-  auto stageWorld = std::make_shared<long long>(0);
-  auto stageId = std::make_shared<long long>(0);
-  auto stageDifficulty = std::make_shared<long long>(0);
-  stage->add_option("WORLD", *stageWorld, "world id, such as 101")->check(kWholeNumber)->required();
-  stage->add_option("STAGEID", *stageId, "stage id, such as 2005")->check(kWholeNumber)->required();
-  stage->add_option("DIFFICULTY", *stageDifficulty, "10 EASY, 20 HARD")->check(kWholeNumber)->required();
-  stage->callback([=] {
-    setRun([=] {
-      logToStderr();
-      auto info = coord::MapView_getStageInfo(*stageWorld, *stageId, *stageDifficulty);
-      printDocument(info ? stageInfoJson(*info) : Json(nullptr));
-      coord::MapView_exit();
-      return 0;
-    });
-  });
+int stage(long long world, long long stageid, long long difficulty) {
+  auto info = coord::MapView_getStageInfo(world, stageid, difficulty);
+  printDocument(info ? stageInfoJson(*info) : Json(nullptr));
+  coord::MapView_exit();
+  return 0;
 }
 
 }  // namespace storyhost

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "coordscript/log.h"
 #include "coordscript/npc_data.h"
 #include "coordscript/outdoor_data.h"
 #include "tools/storyhost/storyhost.h"
@@ -53,49 +52,22 @@ Json resultJson(const std::shared_ptr<const coord::ResultUiInfo>& r) {
   return out;
 }
 
-// Runs `make` with the log on standard error and prints its document.
-template <class F>
-std::function<int()> printing(F make) {
-  return [make] {
-    logToStderr();
-    Json doc = make();
-    coord::setLogSink({});
-    printDocument(doc);
-    return 0;
-  };
-}
-
 }  // namespace
 
-void addNpcCommands(CLI::App& app, std::function<void(std::function<int()>)> setRun) {
-  {
-    auto* cmd = app.add_subcommand("lines", "a character's lines of one line group");
-    auto npcid = std::make_shared<long long>();
-    auto group = std::make_shared<std::string>();
-    cmd->add_option("NPCID", *npcid, "character id")->check(kWholeNumber)->required();
-    cmd->add_option("GROUP", *group, "line group, such as GACHA")->required();
-    cmd->callback([=] { setRun(printing([=] { return serifListJson(coord::NpcData_getSerifDataWithGroup(*npcid, *group)); })); });
-  }
-  {
-    auto* cmd = app.add_subcommand("offsets", "a character's display offsets");
-    auto npcid = std::make_shared<long long>();
-    cmd->add_option("NPCID", *npcid, "character id")->check(kWholeNumber)->required();
-    cmd->callback([=] { setRun(printing([=] { return offsetJson(coord::NpcData_getOffsetData(*npcid)); })); });
-  }
-  {
-    auto* cmd = app.add_subcommand("outing", "an outing's result line, drawn or at a position");
-    auto type = std::make_shared<long long>();
-    auto position = std::make_shared<long long>();
-    cmd->add_option("TYPE", *type, "result type: 1 NORMAL, 2 SRARE, 3 LIMIT")->check(kWholeNumber)->required();
-    auto* pos = cmd->add_option("POSITION", *position, "position in the table, from 1")->check(kWholeNumber);
-    cmd->callback([=] {
-      const bool drawn = pos->count() == 0;
-      setRun(printing([=] {
-        return resultJson(drawn ? coord::OutdoorData_getResultUiData(*type)
-                                : coord::OutdoorData_testGetResultUiData(*type, *position));
-      }));
-    });
-  }
+int lines(long long npcid, const std::string& group) {
+  printDocument(serifListJson(coord::NpcData_getSerifDataWithGroup(npcid, group)));
+  return 0;
+}
+
+int offsets(long long npcid) {
+  printDocument(offsetJson(coord::NpcData_getOffsetData(npcid)));
+  return 0;
+}
+
+int outing(long long type, std::optional<long long> position) {
+  printDocument(resultJson(position ? coord::OutdoorData_testGetResultUiData(type, *position)
+                                    : coord::OutdoorData_getResultUiData(type)));
+  return 0;
 }
 
 }  // namespace storyhost

@@ -1,38 +1,40 @@
-// storyhost: a console stand-in for the game's host. Each subcommand file adds its
-// commands to the one command line.
+// storyhost: a console stand-in for the game's host. The commands, free of the command
+// line: cli.cpp parses it and calls them. Each answers its exit status.
 #pragma once
 
-#include <CLI/CLI.hpp>
-#include <charconv>
-#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace storyhost {
 
 using Json = nlohmann::ordered_json;
 
-// A whole number argument that fits the entry points' type (no silent clamping).
-inline const CLI::Validator kWholeNumber(
-    [](std::string& s) -> std::string {
-      long long v = 0;
-      const char* end = s.data() + s.size();
-      auto [at, ec] = std::from_chars(s.data(), end, v);
-      return ec == std::errc() && at == end ? std::string() : "not a whole number: " + s;
-    },
-    "WHOLE");
-
 // A number as JSON: whole numbers as integers, others as they are.
 Json number(double v);
 
-// Subcommand groups.
-void addPlayCommand(CLI::App& app, std::function<void(std::function<int()>)> setRun);
-void addMapCommands(CLI::App& app, std::function<void(std::function<int()>)> setRun);
-void addNpcCommands(CLI::App& app, std::function<void(std::function<int()>)> setRun);
-
-// Prints one JSON document on standard output, debug-log lines going to standard error.
+// Prints one JSON document on standard output.
 void printDocument(const Json& doc);
-// Sends debug-log lines to standard error (for the commands that print a document).
-void logToStderr();
+// Sends the package's log lines to standard error, or nowhere when `quiet`.
+void logToStderr(bool quiet);
+
+// How `play` prints: the scene as a script, every call on the view, or JSON Lines.
+enum class PlayForm { Script, Trace, JsonLines };
+int play(const std::string& fid, PlayForm form, bool quiet);
+
+int worldmap();
+// `svg`, when given, names the file to draw the map into.
+int map(long long world, long long difficulty, const std::optional<std::string>& svg);
+int stage(long long world, long long stageid, long long difficulty);
+
+int lines(long long npcid, const std::string& group);
+int offsets(long long npcid);
+// The line at `position`, or a drawn one.
+int outing(long long type, std::optional<long long> position);
+
+// Discovery lists, as plain text.
+int scenes();
+int worlds();
+int characters();
 
 }  // namespace storyhost
