@@ -155,4 +155,32 @@ TEST(StoryhostMap, SvgWithoutAMapOrAPlaceWritesNothing) {
   EXPECT_NE(r.err.find("could not write"), std::string::npos) << r.err;
 }
 
+// Stacked ids fit their circle, every mark has a legend row, the Japanese title has a
+// font with its glyphs, and a file that cannot be written says why.
+TEST(StoryhostMap, SvgIsReadable) {
+  const fs::path dir = fs::path(::testing::TempDir()) / ("storyhost_svg_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "m101.svg";
+  ASSERT_EQ(storyhost("map 101 10 --quiet --svg " + file.string()).status, 0);
+  const std::string svg = slurp(file);
+  const auto family = svg.find("font-family=\"");
+  ASSERT_NE(family, std::string::npos);
+  const std::string fonts = svg.substr(family, svg.find('"', family + 13) - family);
+  EXPECT_LT(fonts.find("Noto Sans CJK JP"), fonts.find("sans-serif")) << fonts;
+  // Three ids on one place: one row each, small enough for three rows in the circle.
+  EXPECT_NE(svg.find("<tspan x=\"324\">2120</tspan><tspan x=\"324\" dy=\"9.33333\">2125</tspan>"
+                     "<tspan x=\"324\" dy=\"9.33333\">2130</tspan>"),
+            std::string::npos);
+  EXPECT_NE(svg.find("font-size=\"9.33333\""), std::string::npos);
+  for (const char* mark : {">normal path<", ">special-route path<", ">event path<", ">stage (its ids)<",
+                           ">first event stage<"})
+    EXPECT_NE(svg.find(mark), std::string::npos) << mark;
+  EXPECT_NE(svg.find("stroke-dasharray=\"2 1.5\"/><text x=\"30\""), std::string::npos) << "the ring's legend mark";
+  fs::remove_all(dir);
+
+  const Outcome r = storyhost("map 101 10 --svg /nonexistent_dir/x.svg");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("could not write /nonexistent_dir/x.svg: No such file or directory"), std::string::npos) << r.err;
+}
+
 }  // namespace

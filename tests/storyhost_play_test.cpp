@@ -90,5 +90,90 @@ TEST(StoryhostPlay, ReadableOutputShowsCallsAndLogLines) {
   EXPECT_NE(r.out.find("view finishStory"), std::string::npos);
 }
 
+std::size_t countOf(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Without a flag the scene prints as a script: a line per command, no calls, no log.
+TEST(StoryhostPlay, ScriptFormReadsLikeTheScene) {
+  auto r = runStoryhost("play 0_7");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string expectedStart =
+      "   1  [background bg_tutorial_001_01.png]\n"
+      "      [main title \"最初の扉\"]\n"
+      "      [title \"0-1 最初の一着\"]\n"
+      "      [ミルル enters right, fading in]\n"
+      "      [${username} enters left, trouble, fading in]\n"
+      "      [music bgm_ch_tutorial]\n"
+      "      [fade in]\n"
+      "   2  ${username} (trouble): ここが……コーデバトルの会場？\n"
+      "   3  ミルル (normal1): そうだよ！ここで服を選んで\n"
+      "        相手とおしゃれを競うの！  [voice 5_31]\n"
+      "   4  [ミルル leaves]\n";
+  EXPECT_EQ(r.out.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_TRUE(r.out.ends_with("  26  [fade out from bg_tutorial_001_01.png]\n      -- end of 0_7 (26 sequences)\n"))
+      << r.out;
+  EXPECT_EQ(r.out.find("seq1"), std::string::npos);
+  EXPECT_EQ(r.out.find("StoryView_"), std::string::npos);
+  EXPECT_EQ(r.out.find("openSequence"), std::string::npos);
+  // 32 commands, 14 of them lines.
+  EXPECT_LE(countOf(r.out, "\n"), 2u * 32u);
+}
+
+// Every command is one line of the script (a line's second row aside), in the order the
+// view received them.
+TEST(StoryhostPlay, ScriptFormHasALinePerCommand) {
+  for (const char* fid : {"0_7", "capsule_1", "e9_4", "n0_1", "1_1sp"}) {
+    const auto json = runStoryhost(std::string("play ") + fid + " --json");
+    const auto script = runStoryhost(std::string("play ") + fid);
+    ASSERT_EQ(script.status, 0) << fid << script.err;
+    std::size_t rows = 0;
+    std::istringstream in(script.out);
+    std::string line;
+    while (std::getline(in, line))
+      if (!line.starts_with("        ") && !line.starts_with("      -- end")) ++rows;
+    EXPECT_EQ(rows, countOf(json.out, "\"call\":\"exeStoryCommand\"")) << fid;
+  }
+}
+
+TEST(StoryhostPlay, ScriptFormStageDirections) {
+  struct Case {
+    const char* fid;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"capsule_1", "      [hide the header]\n"},
+      {"capsule_1", "  11  [load animation kav/puzzlebox/vUI_puzzlebox_tutorial.kav]\n"
+                    "      [show animation kav/puzzlebox/vUI_puzzlebox_tutorial.kav]\n"
+                    "      [animation: play from scene_1_in_start to scene_1_loop_end]\n"},
+      {"capsule_1", "[animation: hide eff_box_3]\n"},
+      {"capsule_1", "[animation: play eff_box_2 from 0]\n"},
+      {"capsule_1", "  24  [wait 2 s]\n"},
+      {"capsule_1", "  25  [unload animation kav/puzzlebox/vUI_puzzlebox_tutorial.kav]\n"},
+      {"capsule_1", "  28  [popup 4 \"PuzBoxRewardKey\"]\n"},
+      {"0_2", "[popup 3 \"open\"]\n"},
+      {"n0_1", "  19  [wait]\n"},
+      {"e9_3", "[${username} changes clothes: 9 items]\n"},
+      {"e9_4", "[${username} changes clothes: 5 items]\n"},
+      {"e9_4", "[${username} in own clothes again]\n"},
+      {"5_8b", "  11  [sound s_as_108614]\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = runStoryhost(std::string("play ") + c.fid);
+    EXPECT_EQ(r.status, 0) << c.fid << r.err;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << c.fid << " lacks: " << c.line;
+  }
+}
+
+TEST(StoryhostPlay, ScriptFormOfAMissingSceneFailsWithNothingPrinted) {
+  const auto r = runStoryhost("play e4_1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("module 'serif.serifdata_e4_1' not found"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace coord::testing

@@ -80,27 +80,31 @@ std::string pad(std::string s, std::size_t width) {
 int scenes() {
   silenceLog();
   struct Named {
-    int stage;
+    std::vector<int> stages;  // the EASY stage, then the HARD ones that give its record
     int world;
     std::string role;
   };
   std::map<std::string, Named, std::less<>> named;
   std::vector<std::string> order;  // the scenes in the order the stage records name them
   for (const auto& w : coord::WorldMapView_getWorldMapInfo().worldInfo) {
-    const auto ids = stageIds(w.chapterID, coord::MAP_DIFFCULTY::EASY);
-    if (!ids) continue;
-    for (int id : *ids) {
-      auto info = coord::MapView_getStageInfo(w.chapterID, id, static_cast<long long>(coord::MAP_DIFFCULTY::EASY));
-      if (!info) continue;
-      bool battleSeen = false;
-      for (const auto& q : info->seqs) {
-        battleSeen = battleSeen || q.battleInfo.has_value();
-        if (!q.storyInfo) continue;
-        const bool won = q.condition && std::any_of(q.condition->begin(), q.condition->end(),
-                                                    [](const auto& c) { return c.prm == 1; });
-        const std::string role = !battleSeen ? "before the battle" : won ? "after a won battle" : "after the battle";
-        if (named.try_emplace(std::string(q.storyInfo->fid), Named{id, w.chapterID, role}).second)
-          order.emplace_back(q.storyInfo->fid);
+    for (auto d : {coord::MAP_DIFFCULTY::EASY, coord::MAP_DIFFCULTY::HARD}) {
+      const auto ids = stageIds(w.chapterID, d);
+      if (!ids) break;
+      for (int id : *ids) {
+        auto info = coord::MapView_getStageInfo(w.chapterID, id, static_cast<long long>(d));
+        if (!info) continue;
+        bool battleSeen = false;
+        for (const auto& q : info->seqs) {
+          battleSeen = battleSeen || q.battleInfo.has_value();
+          if (!q.storyInfo) continue;
+          const bool won = q.condition && std::any_of(q.condition->begin(), q.condition->end(),
+                                                      [](const auto& c) { return c.prm == 1; });
+          const std::string role = !battleSeen ? "before the battle" : won ? "after a won battle" : "after the battle";
+          auto [at, fresh] = named.try_emplace(std::string(q.storyInfo->fid), Named{{}, w.chapterID, role});
+          if (fresh) order.emplace_back(q.storyInfo->fid);
+          auto& stages = at->second.stages;
+          if (std::find(stages.begin(), stages.end(), id) == stages.end()) stages.push_back(id);
+        }
       }
     }
   }
@@ -108,14 +112,16 @@ int scenes() {
 
   const auto held = heldModules("serif.serifdata_");
   const std::set<std::string, std::less<>> heldSet(held.begin(), held.end());
-  std::cout << pad("scene", 11) << pad("stage", 7) << pad("world", 7) << "step\n";
+  std::cout << pad("scene", 11) << pad("stages", 11) << pad("world", 7) << "step\n";
   for (const auto& fid : order) {
     if (!heldSet.count(fid)) continue;
     const auto& n = named.at(fid);
-    std::cout << pad(fid, 11) << pad(std::to_string(n.stage), 7) << pad(std::to_string(n.world), 7) << n.role << '\n';
+    std::string stages;
+    for (int id : n.stages) stages += (stages.empty() ? "" : "/") + std::to_string(id);
+    std::cout << pad(fid, 11) << pad(stages, 11) << pad(std::to_string(n.world), 7) << n.role << '\n';
   }
   for (const auto& fid : held)
-    if (!named.count(fid)) std::cout << pad(fid, 11) << pad("-", 7) << pad("-", 7) << "named by no stage\n";
+    if (!named.count(fid)) std::cout << pad(fid, 11) << pad("-", 11) << pad("-", 7) << "named by no stage\n";
   std::cout << held.size() << " scenes held.\n";
 
   std::vector<std::string> missing;
