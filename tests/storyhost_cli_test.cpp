@@ -50,7 +50,8 @@ TEST(StoryhostCli, NumbersAreDecimalWithOrWithoutLeadingZeros) {
 // Whatever a command printed, a standard output that took none of it is a failure.
 TEST(StoryhostCli, LostOutputFailsTheCommand) {
   for (const char* args : {"play 0_7 >&-", "play 0_7 > /dev/full", "play 0_7 --json > /dev/full", "worldmap > /dev/full",
-                           "stage 100 2001 10 > /dev/full", "scenes > /dev/full", "help > /dev/full"}) {
+                           "stage 100 2001 10 > /dev/full", "scenes > /dev/full", "help > /dev/full",
+                           "--version > /dev/full"}) {
     const HostRun r = storyhost(args);
     EXPECT_EQ(r.status, 1) << args;
     EXPECT_THAT(r.err, HasSubstr("storyhost: cannot write standard output")) << args;

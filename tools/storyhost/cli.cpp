@@ -187,16 +187,19 @@ int run(int argc, char** argv) {
 
   CLI::App* named = argc > 1 && argv[1][0] != '-' ? subcommandNamed(argv[1]) : nullptr;
   if (argc > 1 && argv[1][0] != '-' && !named) return usage(std::string("unknown command '") + argv[1] + "'", nullptr);
+  bool answered = false;
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
+    answered = app.exit(e) == 0;
   } catch (const CLI::CallForVersion& e) {
-    return app.exit(e);
+    answered = app.exit(e) == 0;
   } catch (const CLI::ParseError& e) {
     return usage(e.what(), named);
   }
-  if (help->parsed()) {
+  if (answered) {
+    // --help and --version: only their text to check below
+  } else if (help->parsed()) {
     const CLI::App* topic = helpTopic->empty() ? &app : subcommandNamed(*helpTopic);
     if (!topic) return usage("unknown command '" + *helpTopic + "'", help);
     const std::string name = topic == &app ? "storyhost" : "storyhost " + topic->get_name();

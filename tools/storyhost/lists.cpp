@@ -21,12 +21,6 @@
 namespace storyhost {
 namespace {
 
-class CapturingMapView final : public coord::MapViewObject {
- public:
-  void readyComplete(std::shared_ptr<const coord::MapInfo> info) override { mapInfo = std::move(info); }
-  std::shared_ptr<const coord::MapInfo> mapInfo;
-};
-
 void silenceLog() {
   coord::setLogSink([](std::string_view) {});
 }
@@ -41,15 +35,15 @@ std::vector<std::string> heldModules(std::string_view prefix) {
 
 // A world's stage ids on a difficulty, or none when the world has no map module.
 std::optional<std::vector<int>> stageIds(int world, coord::MAP_DIFFCULTY difficulty) {
-  CapturingMapView view;
+  std::shared_ptr<const coord::MapInfo> info;
   try {
-    coord::MapView_ready(view, world, static_cast<long long>(difficulty));
+    info = readyMap(world, static_cast<long long>(difficulty));
   } catch (const coord::ScriptError&) {
     return std::nullopt;
   }
   std::vector<int> ids;
-  if (view.mapInfo)
-    for (const auto& e : view.mapInfo->eventPoints) ids.push_back(e.id);
+  if (info)
+    for (const auto& e : info->eventPoints) ids.push_back(e.id);
   return ids;
 }
 

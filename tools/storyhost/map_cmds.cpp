@@ -217,11 +217,7 @@ std::string svgOf(const coord::MapInfo& m) {
 
 class CapturingMapView final : public coord::MapViewObject {
  public:
-  void readyComplete(std::shared_ptr<const coord::MapInfo> info) override {
-    received = true;
-    mapInfo = std::move(info);
-  }
-  bool received = false;
+  void readyComplete(std::shared_ptr<const coord::MapInfo> info) override { mapInfo = std::move(info); }
   std::shared_ptr<const coord::MapInfo> mapInfo;
 };
 
@@ -251,18 +247,24 @@ int worldmap() {
   return 0;
 }
 
+std::shared_ptr<const coord::MapInfo> readyMap(long long world, long long difficulty) {
+  CapturingMapView view;
+  coord::MapView_ready(view, world, difficulty);
+  return view.mapInfo;
+}
+
 int map(long long world, long long difficulty, const std::optional<std::string>& svg) {
   CapturingMapView view;
   coord::MapView_enter(view);
-  coord::MapView_ready(view, world, difficulty);
+  const auto info = readyMap(world, difficulty);
   coord::MapView_exit();
-  printDocument(view.mapInfo ? mapInfoJson(*view.mapInfo) : Json(nullptr));
+  printDocument(info ? mapInfoJson(*info) : Json(nullptr));
   if (!svg) return 0;
-  if (!view.mapInfo) {
+  if (!info) {
     std::cerr << "storyhost: no map info to draw; " << *svg << " not written\n";
     return 1;
   }
-  return writeFile(*svg, svgOf(*view.mapInfo)) ? 0 : 1;
+  return writeFile(*svg, svgOf(*info)) ? 0 : 1;
 }
 
 int stage(long long world, long long stageid, long long difficulty) {

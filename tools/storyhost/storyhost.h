@@ -2,9 +2,14 @@
 // line: cli.cpp parses it and calls them. Each answers its exit status.
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+namespace coord {
+struct MapInfo;
+}
 
 namespace storyhost {
 
@@ -25,6 +30,8 @@ int play(const std::string& fid, PlayForm form, bool quiet);
 int worldmap();
 // `svg`, when given, names the file to draw the map into.
 int map(long long world, long long difficulty, const std::optional<std::string>& svg);
+// The map info MapView_ready hands its view, or null.
+std::shared_ptr<const coord::MapInfo> readyMap(long long world, long long difficulty);
 int stage(long long world, long long stageid, long long difficulty);
 
 int lines(long long npcid, const std::string& group);
