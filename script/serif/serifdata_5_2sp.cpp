@@ -13,9 +13,9 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 13}, kFadeIn), set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
-  /* 3 */ seq(line({.text = "お、おじゃまします……", .afterclose = false},
+  /* 3 */ seq(line({.text = "お、お待たせしました……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
-  /* 4 */ seq(line({.text = "今日から、よろしくお願いします", .afterclose = true},
+  /* 4 */ seq(line({.text = "今夜から、よろしくお願いします", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
   /* 5 */ seq(line({.text = "いらっしゃい！待ってたよ", .file = "2_177", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 11})),
