@@ -1,5 +1,5 @@
 // 4-1, after the battle: the head of the academy accepts the avatar's resolve and
-// sends it on to the trials before the door.
+// sends it through the door to find three pieces in the city beyond.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
   /* 14 */ seq(line({.text = "ひかり先輩！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 15 */ seq(line({.text = "私服の先輩、はじめて見ました", .afterclose = false},
+  /* 15 */ seq(line({.text = "お店で会う先輩、なんだか新鮮です", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
   /* 16 */ seq(line({.text = "すごく大人っぽいです！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),

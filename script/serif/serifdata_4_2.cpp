@@ -1,5 +1,5 @@
-// 4-2, before the battle: on the first day of the trials a gust brings a new student,
-// who is after the same door and names the avatar her rival.
+// 4-2, before the battle: in the city beyond the door a gust brings another invitee,
+// who is tried there too and names the avatar her rival.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 20 */ seq(line({.text = "（わたしのほかにも、\n招かれた人が……？）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 21 */ seq(line({.text = "学園長から聞いた。\n決意の扉をくぐった者がいると", .afterclose = true},
+  /* 21 */ seq(line({.text = "風が教えてくれた。\n決意の扉をくぐった者がいると", .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 22 */ seq(line({.text = "それって、わたしのこと？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

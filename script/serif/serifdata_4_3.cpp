@@ -1,5 +1,5 @@
-// 4-3, before the battle: a masked lady in crimson sweeps in to test the avatar; her
-// voice and manner give her away to everyone but herself.
+// 4-3, before the battle: Hikari, masked in crimson on an errand for the head of the
+// academy, sweeps in to test the avatar and will not drop her part.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -42,9 +42,9 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 15 */ seq(line({.text = cat<"いいえ、今のわたしは", kStage3RivalName, "。\n赤い薔薇のように気高き者よ">, .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
-  /* 16 */ seq(line({.text = "……あら？ずいぶん静かね", .afterclose = false},
+  /* 16 */ seq(line({.text = "……あら？ひかりって、だれかしら？", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 10, .type = 8})),
-  /* 17 */ seq(line({.text = "もしかして、驚いて\n声も出ないのかしら？", .afterclose = true},
+  /* 17 */ seq(line({.text = "もしかして、人違い\nなんじゃないかしら？", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 10, .type = 8})),
   /* 18 */ seq(line({.text = "い、いえ……その、\n衣装がすごく素敵だなって", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),

@@ -1,5 +1,5 @@
-// 4-3, after the battle: the masked lady loses her mask for a moment and asks the
-// avatar to forget what it saw.
+// 4-3, after the battle: the masked lady loses her mask for a moment and keeps to
+// her part all the same.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"

@@ -1,5 +1,5 @@
 // 4-4, before the battle: looking for the next piece, the avatar follows a beat into a
-// back alley, where Akira rules the street in a look of his own and sets its terms.
+// back alley, where Akira keeps the street for the head of the academy and sets its terms.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -47,7 +47,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 23 */ seq(line({.text = "学園長の頼みでね。\nこの路地を預かってるのさ", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 12, .type = 8})),
-  /* 24 */ seq(line({.text = "居場所……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 24 */ seq(line({.text = "学園長に頼まれて……？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 25 */ seq(line({.text = "キミこそ、何しに来たんだい？", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 8})),
   /* 26 */ seq(line({.text = "わたし、パズルのかけらを\n探してるの", .afterclose = false},

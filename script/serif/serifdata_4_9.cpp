@@ -1,5 +1,5 @@
-// 4-9, before the battle: missing the academy, the avatar and Miruru run into Rena, who came
-// through the door after a piece and stayed for the sea; she found more than the piece.
+// 4-9, before the battle: the avatar and Miruru have yet to meet Rena in the city; she
+// came ahead on an errand, stayed for the sea, and found more than a piece there.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"

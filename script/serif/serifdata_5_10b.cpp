@@ -1,5 +1,5 @@
-// 5-10, after the battle: Rena hands over her post, Hikari gives the avatar the last
-// piece, and the door opens onto a place the avatar knows.
+// 5-10, after the battle: Rena hands over her post, Hikari gives the avatar this door's
+// last piece, and the door opens onto a place the avatar knows.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"

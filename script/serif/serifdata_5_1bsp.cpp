@@ -1,5 +1,5 @@
-// 5-SP1, after the battle: Hikari asks the avatar to keep the lab a secret and ends up
-// letting it join; Rena welcomes the new member.
+// 5-SP1, after the battle: Hikari asks the avatar to keep the invention a secret; the
+// avatar asks to help instead, and Rena swears it to silence.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"

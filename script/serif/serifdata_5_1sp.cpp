@@ -1,6 +1,6 @@
-// 5-SP1, before the battle: a lit room late in the evening; the avatar peeks in on
-// Hikari and Rena in lab coats, an experiment goes off with a bang, and Hikari tests the
-// avatar's confidence against their new machine.
+// 5-SP1, before the battle: the lab is still lit late in the evening; the avatar peeks
+// in on Hikari and Rena, an experiment goes off with a bang, and Hikari tests the
+// avatar's confidence against their secret machine.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"

@@ -1,6 +1,6 @@
-// 5-SP2, before the battle: the avatar's first day in the lab; Rena's red dye goes up
-// in smoke while Hikari scolds her, and Rena wants to see whether the avatar can wear
-// the red she made.
+// 5-SP2, before the battle: the avatar's first night on the secret project; Rena's red
+// dye goes up in smoke while Hikari scolds her, and Rena wants to see whether the avatar
+// can wear the red she made.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
   /* 4 */ seq(line({.text = "今夜から、よろしくお願いします", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
-  /* 5 */ seq(line({.text = "いらっしゃい！待ってたよ", .file = "2_177", .afterclose = false},
+  /* 5 */ seq(line({.text = "来た来た！待ってたよ", .file = "2_177", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 11})),
   /* 6 */ seq(line({.text = "今日はね、赤い染料の\n実験をするんだ", .file = "2_178", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),

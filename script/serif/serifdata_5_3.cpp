@@ -1,5 +1,6 @@
-// 5-3, before the battle: a new exchange student, Rena's double, can see Miruru and
-// takes her for the school's guide. Miruru flees; the student sizes up the avatar instead.
+// 5-3, before the battle: Rena, playing a haughty exchange student, scolds Miruru as
+// the school's guide. The avatar knows her voice; Rena keeps to her part and sizes up
+// the avatar anyway.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -48,7 +49,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 21 */ seq(line({.text = "（まさか、誰かに見つかった……？）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 22 */ seq(line({.text = "あなた、この学校の生徒？", .afterclose = false},
+  /* 22 */ seq(line({.text = "ふうん、あなたが噂の転入生？", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
   /* 23 */ seq(line({.text = "ふぁ……長旅で眠いわ　", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 5, .type = 9})),

@@ -1,5 +1,5 @@
 // 5-SP3, after the battle: Hikari, beaten, is teased by Rena; the avatar finds its
-// words, Hikari thanks it, and Rena counts the lab at three.
+// words, Hikari thanks it, and the three share the secret.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"

@@ -1,6 +1,6 @@
 // 5-4, before the battle: after school in the library. Miruru finds a book on the
-// academy's door with its key pages torn out; the library committee member who keeps
-// them, Mio's double, will show them only to one who beats her.
+// academy's door with its key pages torn out; Mio, a library committee member here too,
+// keeps them by the rules and will show them only to one who beats her.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(fadeOut()),
   /* 25 */ seq(fadeIn()),
   /* 26 */ seq(set({.id = -999, .pos = 1, .emotion = 1}), set({.id = 3, .pos = 2, .type = 6})),
-  /* 27 */ seq(line({.text = "あの……もう閉館の時間……", .afterclose = false},
+  /* 27 */ seq(line({.text = "あの……そこにいるのは……", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .balloon = 5,
                      .type = 6})),
   /* 28 */ seq(line({.text = "あっ、その本……！", .afterclose = false},

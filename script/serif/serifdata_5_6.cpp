@@ -1,5 +1,5 @@
-// 5-6, before the battle: the tennis club's ace is Hikari's double. A stray ball brings
-// them together; after practice she owns that she, too, has dreamed of the top.
+// 5-6, before the battle: Hikari is the tennis club's ace in this school. A stray ball
+// brings them together; after practice she owns that she, too, has dreamed of the top.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"

@@ -1,5 +1,6 @@
 // 5-8, before the battle: the avatar and Miruru search the school at night for the
-// door; a shout sends them running, and deeper inside a guard bars the way.
+// door; a voice sends them running, and deeper inside the night guard, Noir in a part,
+// bars the way.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -21,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 6 */ seq(line({.text = "だいじょうぶ！\nすぐに戻れば平気だよ", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
-  /* 7 */ seq(line({.text = "こらっ！そこにいるのは誰だ！", .afterclose = true}, {.id = 99})),
+  /* 7 */ seq(line({.text = "おや？そこにいるのは誰だい？", .afterclose = true}, {.id = 99})),
   /* 8 */ seq(line({.text = "えっ！？見つかっちゃった！？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 9 */ seq(line({.text = "${username}、こっち！急いで隠れて！", .afterclose = true},

@@ -1,4 +1,4 @@
-// 5-8, after the battle: the beaten guard hints that he is more than a guard; the door
+// 5-8, after the battle: the beaten guard will not say whether he is Noir; the door
 // wakes with a rumble, and he shows himself once more before he goes.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"

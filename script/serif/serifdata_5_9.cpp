@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle),
               title(kStage9Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 10}, kFadeIn), set({.id = 5, .pos = 2, .emotion = 8}, kFadeIn)),
-  /* 3 */ seq(line({.text = "ミルル、どうしたの？\n元気ないね", .afterclose = false},
+  /* 3 */ seq(line({.text = "ミルル、どうしたの？\nさっきから黙っちゃって", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 4 */ seq(line({.text = "昨日の夜のこと、\nまだ気にしてる？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
