@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 5}, kFadeIn)),
   /* 3 */ seq(line({.text = "わあ……負けちゃった！\nでも、胸がどきどきしてる", .file = "3_64", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10, .balloon = 10, .type = 5})),
-  /* 4 */ seq(line({.text = "ミオちゃんのモデル姿、\nほんとにかわいかったよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "ミオちゃんのモデル姿、\nお店のポスターにぴったりだよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 5 */ seq(line({.text = "えへへ。勇気を出してよかった", .file = "3_65", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5, .type = 5})),

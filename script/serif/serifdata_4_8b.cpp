@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 4})),
   /* 3 */ seq(line({.text = "むう……くやしいですわ！", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
-  /* 4 */ seq(line({.text = "フリルのミオちゃん、\nすごくかわいかったよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "フリルのミオちゃん、\nまるでお人形さんみたいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 5 */ seq(line({.text = "もう、そういうことを\nさらっと言うんだから", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
