@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line({.text = "だから、どんな場所でも\n探しに行くつもり", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 30 */ seq(line({.text = "ねえ、何か知らない？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 31 */ seq(line({.text = "かけら……やっぱり、\nキミが探しに来たのか", .afterclose = false},
+  /* 31 */ seq(line({.text = "かけら……！キミも、\nあれを探してたのか", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 10, .type = 8})),
   /* 32 */ seq(line({.text = "それなら、ボクが持ってる。\nこの路地で見つけたんだ", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .type = 8})),

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 27 */ seq(set({.id = 1, .pos = 2, .type = 11})),
   /* 28 */ seq(line({.text = "……成功は認めるわ。\nでも、掃除はレナの担当よ", .file = "1_123", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
-  /* 29 */ seq(line({.text = "ひかり先輩、髪の先が\nちょっと赤くなってます", .afterclose = true},
+  /* 29 */ seq(line({.text = "ひかり先輩、髪の先が\nちょっと赤くなってます！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 30 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 31 */ seq(set({.id = 2, .pos = 2, .type = 11})),
