@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
   /* 16 */ seq(line({.text = "すごく大人っぽいです！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
-  /* 17 */ seq(line({.text = "ありがとう。このお店の服は\n昔から好きなの", .file = "1_83", .afterclose = true},
+  /* 17 */ seq(line({.text = "そ、そう？このお店の服は\n昔から好きなだけよ", .file = "1_83", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
   /* 18 */ seq(unset({.id = -999, .pos = 1})),
   /* 19 */ seq(set({.id = 2, .pos = 1, .type = 8})),
