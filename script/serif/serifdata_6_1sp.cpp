@@ -98,7 +98,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 57 */ seq(line({.text = "ふふ、いいじゃない。\nけんかも発明の材料よ", .file = "2175_1_3", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 5, .balloon = 6, .type = 21})),
-  /* 58 */ seq(line({.text = "そういうものなのかな……", .afterclose = true},
+  /* 58 */ seq(line({.text = "そういうものなんですか……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 59 */ seq(unset({.id = 1, .pos = 2, .type = 21})),
   /* 60 */ seq(unset({.id = -999, .pos = 1})),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .emotion = 7, .type = 15}, kFadeIn)),
   /* 3 */ seq(line({.text = "ステージで負けるなんて……\n初めてです", .afterclose = false}, idol(2, 7))),
   /* 4 */ seq(line({.text = "あなたのコーデを見てたら、\n胸があったかくなって", .afterclose = true}, idol(2, 1))),
-  /* 5 */ seq(line({.text = "わたしも楽しかったよ、ミオちゃん", .afterclose = true}, me(1))),
+  /* 5 */ seq(line({.text = "すてきなステージだったよ、ミオちゃん", .afterclose = true}, me(1))),
   /* 6 */ seq(line({.text = "ミオ……ちゃん。ふしぎ。そう呼ばれると", .afterclose = false}, idol(2, 6))),
   /* 7 */ seq(line({.text = "なんだか、なつかしい気持ちになるんです", .afterclose = true}, idol(2, 4, 8))),
   /* 8 */ seq(unset({.id = 3, .pos = 2, .type = 15})),

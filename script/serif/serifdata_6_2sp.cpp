@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(line({.text = "（わたしも、なにか\nできることをしたい）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 37 */ seq(set({.id = 1, .pos = 2, .type = 21})),
-  /* 38 */ seq(line({.text = "ちょうどよかった。\n最後の仕上げを手伝って", .file = "2176_1_3", .afterclose = true},
+  /* 38 */ seq(line({.text = "ちょうどよかった。\n最後の仕上げを手伝ってちょうだい", .file = "2176_1_3", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 21})),
   /* 39 */ seq(line({.text = "――ピピピッ、ウィーン……", .afterclose = true},
                     {.id = 99, .pos = 2})),

@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
   /* 35 */ seq(bg("bg_chp005_001_02.png")),
   /* 36 */ seq(fadeIn()),
   /* 37 */ seq(set({.id = 37, .pos = 5, .type = 999})),
-  /* 38 */ seq(line({.text = "あの子が、六つ目の扉を越えたのね", .afterclose = false}, mirage(3))),
+  /* 38 */ seq(line({.text = "あの子が、この羽の街まで来たのね", .afterclose = false}, mirage(3))),
   /* 39 */ seq(line({.text = "わたしの幻を破った、あの子が……", .afterclose = false}, mirage(6))),
   /* 40 */ seq(line({.text = "でも、本当の幻はここから始まるのよ", .afterclose = false}, mirage(8, 10))),
   /* 41 */ seq(line({.text = "ふふ……待っているわ", .afterclose = true}, mirage(3), Anim{.time = 1})),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(line({.text = "でも、ときどき思うの。\n走るだけで、いいのかなって", .afterclose = true}, diva(15))),
   /* 13 */ seq(line({.text = "走ってるレナちゃん、かっこいいよ", .afterclose = true}, me(1))),
   /* 14 */ seq(line({.text = "そっか……歌も走るのも、わたしか", .afterclose = true}, diva(5))),
-  /* 15 */ seq(line({.text = "きっと、歌も走るのも\n同じくらい気持ちいいよ", .afterclose = true}, me(4))),
+  /* 15 */ seq(line({.text = "うん。どっちのレナちゃんも、\nわたしは大好きだよ", .afterclose = true}, me(4))),
   /* 16 */ seq(line({.text = "……ふふっ", .afterclose = false}, diva(18))),
   /* 17 */ seq(line({.text = "ありがと。やっぱり、あなたには敵わないな", .afterclose = true}, diva(18, 3))),
   /* 18 */ seq(fadeOut()));

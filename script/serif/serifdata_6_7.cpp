@@ -108,7 +108,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .balloon = 6, .type = 4})),
   /* 49 */ seq(line({.text = "ノワールさん、どうして\nこんな路地裏に？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 50 */ seq(line({.text = "きみのために言うよ。\n最後の扉には、近づかないでくれ", .afterclose = true},
+  /* 50 */ seq(line({.text = "きみのために言うよ。\n最後の扉には、近づかないでくれたまえ", .afterclose = true},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 4, .balloon = 12, .type = 4})),
   /* 51 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 8, .pos = 2, .type = 4})),
   /* 52 */ seq(fadeOut()),

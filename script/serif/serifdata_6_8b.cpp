@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 7 */ seq(line({.text = "答えは、この先の森に。\nどうか、行ってください", .afterclose = true},
                    {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
-  /* 8 */ seq(line({.text = "はい。ありがとう、シオンさん", .afterclose = true},
+  /* 8 */ seq(line({.text = "はい。ありがとうございます、シオンさん", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 9 */ seq(fadeOut()));
 }  // namespace

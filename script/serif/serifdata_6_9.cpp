@@ -59,10 +59,10 @@ constexpr auto kScene = scene(
                     {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 1, .type = 999})),
   /* 24 */ seq(line({.text = "ここで、ずっとだれかを待ってたの？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 25 */ seq(line({.text = "ええ。ずっと、ずっと昔からね", .afterclose = true},
+  /* 25 */ seq(line({.text = "ええ。長い、長いあいだね", .afterclose = true},
                     {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 5, .type = 999})),
   // A pause: the avatar's question comes as a new turn.
-  /* 26 */ seq(line({.text = "昔から……？", .afterclose = true},
+  /* 26 */ seq(line({.text = "長いあいだ……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 27 */ seq(line({.text = "ねえ、あなたはいったい\nなにものなの？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
