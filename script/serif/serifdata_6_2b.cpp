@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp006_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
               title(kStage2Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .emotion = 7, .type = 15}, kFadeIn)),
-  /* 3 */ seq(line({.text = "ステージで負けるなんて……\n初めてです", .afterclose = false}, idol(2, 7))),
+  /* 3 */ seq(line({.text = "ステージの上で、こんな気持ち……\n初めてです", .afterclose = false}, idol(2, 7))),
   /* 4 */ seq(line({.text = "あなたのコーデを見てたら、\n胸があったかくなって", .afterclose = true}, idol(2, 1))),
   /* 5 */ seq(line({.text = "すてきなステージだったよ、ミオちゃん", .afterclose = true}, me(1))),
   /* 6 */ seq(line({.text = "ミオ……ちゃん。ふしぎ。そう呼ばれると", .afterclose = false}, idol(2, 6))),

@@ -12,7 +12,7 @@ using namespace coord::text::chapter6;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 22}, kFadeIn)),
-  /* 3 */ seq(line({.text = "あーあ、完敗！\nでも、すっきりした！", .file = "2177_2_15", .afterclose = true},
+  /* 3 */ seq(line({.text = "あーあ、負けた！\nでも、すっきりした！", .file = "2177_2_15", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 22})),
   /* 4 */ seq(line({.text = "レナちゃん、\nすごく輝いてたよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
