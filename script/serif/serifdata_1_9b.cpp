@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4})),
   /* 4 */ seq(unset({.id = 2}, kFadeOut)),
   /* 5 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
-  /* 6 */ seq(line({.text = "あーあ、本気でも負けちゃったか", .file = "4_33", .afterclose = false},
+  /* 6 */ seq(line({.text = "あーあ、本気でもかなわなかったか", .file = "4_33", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4})),
   /* 7 */ seq(line({.text = "キミのコーデ、みんなの想いが\n詰まってた", .file = "4_34", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4})),
