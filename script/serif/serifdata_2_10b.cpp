@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 4})),
   /* 7 */ seq(line({.text = "ありがとうございます、先輩", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 8 */ seq(line({.text = "（先輩、少しだけ笑ってた……？）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（先輩の耳、ちょっと赤かった……？）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
   /* 9 */ seq(fadeOut()),
   /* 10 */ seq(unset({.id = 1}), bg("bg_regular_002_02.png")),

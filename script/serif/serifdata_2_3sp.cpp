@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .type = 4})),
   /* 29 */ seq(line({.text = "幼なじみなのに、わたし\n何もしてあげられなくて……", .file = "2_97", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .type = 4})),
-  /* 30 */ seq(line({.text = "…　大丈夫、わたしに任せて", .afterclose = true},
+  /* 30 */ seq(line({.text = "ん　……大丈夫、わたしに任せて", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 31 */ seq(unset({.id = 2, .pos = 2, .type = 4})),
   /* 32 */ seq(set({.id = 1, .pos = 2, .type = 5})),
@@ -93,7 +93,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
   /* 51 */ seq(line({.text = "よかった……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
-  /* 52 */ seq(line({.text = cat<tagged<kSp3Colour, kSp3Phrase>, "\nで勝負よ。わたしの覚悟、見せるわ">, .file = "1_63",
+  /* 52 */ seq(line({.text = cat<tagged<kSp3Colour, kSp3Phrase>, "\nその赤で勝負よ。わたしの覚悟、見せるわ">, .file = "1_63",
                      .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 18, .type = 5})),
   /* 53 */ seq(fadeOut()));

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 3})),
   /* 3 */ seq(line(goesOn("うう……負けちゃった"), mio(6, 8))),
   /* 4 */ seq(line(says("やっぱり${username}は\nすごいなあ"), mio(6))),
-  /* 5 */ seq(line(says("ミオちゃんのコーデも、\nすごく素敵だったよ"), me(1))),
+  /* 5 */ seq(line(says("ミオちゃんの晴れ着コーデ、\n入学式を思い出したよ"), me(1))),
   /* 6 */ seq(line(goesOn("ほんと？ありがとう！"), mio(4))),
   /* 7 */ seq(line(says("でも、次は負けないからね！"), mio(9))),
   /* 8 */ seq(line(says("うん、また勝負しよう！"), me(4))),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
   /* 4 */ seq(line({.text = "あなたの黒は、ただ暗い\nだけの色じゃなかった", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
-  /* 5 */ seq(line({.text = "あの……あなたは本当に\nレナちゃんじゃないの？", .afterclose = true},
+  /* 5 */ seq(line({.text = "あの……あなたは本当に\nレナちゃんじゃないんですか？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 6 */ seq(line({.text = "何度言わせるの？わたしは審査員よ", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 16, .type = 5})),

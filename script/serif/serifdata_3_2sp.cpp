@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 2, .pos = 2, .type = 6})),
   /* 3 */ seq(line(goesOn("主任さーん、困ったことに\nなっちゃった", "2_107"), rena(2, 6))),
-  /* 4 */ seq(line(says("ひかり先輩が、発明ノートを\n見せてくれないの", "2_108"), rena(2, 1))),
+  /* 4 */ seq(line(says("ひかりが、発明ノートを\n見せてくれないの", "2_108"), rena(2, 1))),
   /* 5 */ seq(line(goesOn("発明ノート？"), me(3))),
   /* 6 */ seq(line(goesOn("（ひかり先輩、昨日から\n何か書いてたけど……）"), me(3))),
   /* 7 */ seq(line(goesOn("（主任の座を、\nまだ狙ってるのかな）"), me(3))),
@@ -47,16 +47,16 @@ constexpr auto kScene = scene(
   /* 10 */ seq(unset({.id = -999, .pos = 1})),
   /* 11 */ seq(set({.id = 1, .pos = 1, .type = 7})),
   /* 12 */ seq(line(says("レナ、勝手に話を\n広めないでちょうだい", "1_68"), hikari(1, 1))),
-  /* 13 */ seq(line(says("だって先輩、ずっと\nため息ついてるんだもん", "2_109"), rena(2, 1))),
+  /* 13 */ seq(line(says("だってひかり、ずっと\nため息ついてるんだもん", "2_109"), rena(2, 1))),
   /* 14 */ seq(line(says("ため息なんてついていないわ", "1_69"), hikari(1, 16))),
   /* 15 */ seq(line(says("ほらー、またそうやって\nごまかすんだから", "2_110"), rena(2, 4))),
   // Trails off: she leaves before the balloon is settled.
   /* 16 */ seq(line({.text = "……少し、寝不足なだけよ", .file = "1_70"}, hikari(1, 5))),
   /* 17 */ seq(unset({.id = 1, .pos = 1, .type = 7}), unset({.id = 2, .pos = 2, .type = 6})),
   /* 18 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .type = 7})),
-  /* 19 */ seq(line(goesOn("ひかりは完璧主義だからね。", "4_86"), akira(2, 1))),
+  /* 19 */ seq(line(goesOn("ひかりは完璧主義だからね", "4_86"), akira(2, 1))),
   /* 20 */ seq(line(goesOn("ひらめきが降りてくるまで\n誰にも見せないんだ", "4_87"), akira(2, 1))),
-  /* 21 */ seq(line(goesOn("昔からそうさ。", "4_88"), akira(2, 1))),
+  /* 21 */ seq(line(goesOn("昔からそうさ", "4_88"), akira(2, 1))),
   /* 22 */ seq(line(says("でも、キミなら\nひかりの背中を押せるかもね", "4_89"), akira(2, 1))),
   /* 23 */ seq(line(goesOn("（ひかり先輩の、ひらめき……）"), me(3))),
   /* 24 */ seq(line(says("わたし、話してみるね"), me(3))),
@@ -67,7 +67,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line(says("主任になったからって、\nずいぶん強気ね", "1_72"), hikari(2, 16))),
   /* 30 */ seq(unset({.id = -999, .pos = 1})),
   /* 31 */ seq(set({.id = 2, .pos = 1, .type = 6})),
-  /* 32 */ seq(line(goesOn("先輩、素直になりなよ。", "2_111"), rena(1, 1))),
+  /* 32 */ seq(line(goesOn("ひかり、素直になりなよ", "2_111"), rena(1, 1))),
   /* 33 */ seq(line(says("ひとりで悩むより、\nみんなで考えたほうが楽しいよ", "2_112"), rena(1, 1))),
   // A silence before she gives in: no words, so no clip.
   /* 34 */ seq(line(goesOn("……"), hikari(2, 1))),
@@ -77,7 +77,7 @@ constexpr auto kScene = scene(
   /* 38 */ seq(set({.id = 4, .pos = 1, .type = 7})),
   /* 39 */ seq(line(goesOn("それなら、バトルで\nひらめきを探せばいい！", "4_90"), akira(1, 10))),
   /* 40 */ seq(line(goesOn("まったく、あなたはいつも\n強引なんだから", "1_75"), hikari(2, 15, 4))),
-  /* 41 */ seq(line(says(cat<tagged<kSp2Colour, kSp2Phrase>, "で勝負しよう！">, "1_76"), hikari(2, 8))),
+  /* 41 */ seq(line(says(cat<tagged<kSp2Colour, kSp2Phrase>, "で勝負よ！">, "1_76"), hikari(2, 8))),
   /* 42 */ seq(fadeOut()));
 }  // namespace
 

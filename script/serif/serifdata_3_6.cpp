@@ -85,7 +85,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 39 */ seq(line({.text = "いいわ。その言葉が\n本物か、うつしてあげる", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
-  /* 40 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で\n映し合いましょう。">, .afterclose = true},
+  /* 40 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で\nうつし合いましょう">, .afterclose = true},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
   /* 41 */ seq(fadeOut()));
 }  // namespace

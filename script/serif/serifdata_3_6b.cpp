@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
   /* 10 */ seq(line({.text = "訪れた人の心を、うつしてきただけ", .afterclose = true},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
-  /* 11 */ seq(line({.text = "じゃあ、あの審査員さんや\n騎士さんも……？", .afterclose = true},
+  /* 11 */ seq(line({.text = "じゃあ、最初の審査員さんも\nあなたが……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 12 */ seq(line({.text = "ふふ、それはあなたが確かめて", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),

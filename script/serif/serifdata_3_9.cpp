@@ -81,7 +81,7 @@ constexpr auto kScene = scene(
   /* 46 */ seq(line(goesOn("扉の先へ進む覚悟が\nあるのなら……"), president())),
   // Cuts in before the president has finished.
   /* 47 */ seq(line({.text = "はい。わたし、進みます"}, me(1))),
-  /* 48 */ seq(line(says("よろしい。良い返事です"), president(6))),
+  /* 48 */ seq(line(says("よろしい。迷いのない答えですね"), president(6))),
   /* 49 */ seq(line(says("でも、帰る場所も\nちゃんと守ります！"), me(3, 3))),
   /* 50 */ seq(line(says("……欲張りな人ですね"), president(10))),
   /* 51 */ seq(line(says("えっ、だめですか！？"), me(10))),
@@ -93,8 +93,8 @@ constexpr auto kScene = scene(
   /* 57 */ seq(set({.id = 28, .pos = 2})),
   /* 58 */ seq(line(goesOn("では、生徒会の試練を\n始めましょう"), president(6))),
   /* 59 */ seq(line(goesOn("この学園の生徒として\nふさわしいかどうか"), president())),
-  /* 60 */ seq(line(goesOn("その装いで示しなさい。"), president())),
-  /* 61 */ seq(line(says(cat<"お題を発表します。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう。">),
+  /* 60 */ seq(line(goesOn("その装いで示しなさい"), president())),
+  /* 61 */ seq(line(says(cat<"お題を発表します。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう">),
                     president(11))),
   /* 62 */ seq(fadeOut()));
 }  // namespace

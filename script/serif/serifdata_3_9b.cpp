@@ -26,9 +26,9 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line(says("いえ……それ以上ですね"), president())),
   /* 5 */ seq(line(goesOn("ありがとうございます！"), me(4))),
   /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(2))),
-  /* 7 */ seq(line(says("わたしも昔、あなたのように\n扉をくぐった生徒でした"), president())),
+  /* 7 */ seq(line(says("わたしも昔、扉をくぐったきり。\nでも、いつか帰れる気がします"), president())),
   // Breaks off: the answer is left for later.
-  /* 8 */ seq(line(says("それって、もしかして\nずっとここで――"), me(1))),
+  /* 8 */ seq(line(says("それなら、今度は\nいっしょに――"), me(1))),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 
