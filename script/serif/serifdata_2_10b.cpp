@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(fadeIn()),
   /* 12 */ seq(line({.text = "（帰り道も、まだ胸がドキドキしてる）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 13 */ seq(line({.text = "（先輩が守っていた扉……\nその向こうに、何があるんだろう）", .afterclose = false},
+  /* 13 */ seq(line({.text = "（先輩が守っていた扉……\nいつか、きっと開けてみせる）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 14 */ seq(line({.text = "（明日、もう一度あの扉へ行こう）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

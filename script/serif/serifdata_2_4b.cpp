@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "ええ。衣装係が、ひとりで\n抱えこむことじゃなかった", .afterclose = false}, maker(11))),
   /* 15 */ seq(line({.text = "あなたに止められなかったら、\nきっと気づかなかったわ", .afterclose = false}, maker())),
   /* 16 */ seq(line({.text = "……ありがとう。明日の舞台、見に来てね", .afterclose = true}, maker(8))),
-  /* 17 */ seq(line({.text = cat<"はい！", kName5, "と一緒に\n見に行きます！">, .afterclose = true},
+  /* 17 */ seq(line({.text = cat<"はい！", kName5, "といっしょに\n見に行きます！">, .afterclose = true},
                     avatar(3, 3))),
   /* 18 */ seq(unset({.id = 17}), unset({.id = -999})),
   /* 19 */ seq(cmd(STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = 3, .time = 1}})),

@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
   /* 22 */ seq(line({.text = "それより、かけらがほしいなら\nわたしを納得させてみせて", .afterclose = true},
                     shadow(4))),
   /* 23 */ seq(line({.text = "ひ、ひかり先輩に頼まれて！？", .afterclose = false}, avatar(10, 6))),
-  /* 24 */ seq(line({.text = "ひかり先輩、何を考えてるんだろう……", .afterclose = false}, avatar(6))),
+  /* 24 */ seq(line({.text = "先輩、何を考えてるんだろう……", .afterclose = false}, avatar(6))),
   /* 25 */ seq(line({.text = "あっ、でも今は\n副会長さん、なんだよね……", .afterclose = true}, avatar(6))),
   /* 26 */ seq(line({.text = "……こほん。今の話は、聞かなかったことに", .afterclose = true}, shadow(5))),
   /* 27 */ seq(line({.text = "――キーンコーンカーンコーン", .afterclose = true}, {.id = 99})),

@@ -21,7 +21,7 @@ constexpr Chara shadow(int emotion, std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_02.png"), mainTitle(kTitle), title(kStage5Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……見事だったわ。\nあなたの覚悟、たしかに見た", .afterclose = true}, shadow(1))),
+  /* 3 */ seq(line({.text = "……完敗ね。\nあなたの覚悟、たしかに見た", .afterclose = true}, shadow(1))),
   /* 4 */ seq(line({.text = "かけら、もらってもいい？", .afterclose = true}, avatar(3))),
   /* 5 */ seq(line({.text = "ええ。約束だもの、はい！", .afterclose = true}, shadow(4, 5))),
   /* 6 */ seq(line({.text = "……今の『はい！』、いつものレナちゃんだ", .afterclose = true}, avatar(3, 10))),

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage1Title),
               bgm("bgm_start")),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（あの扉の向こうには、\nいったい何があるんだろう）", .afterclose = false},
+  /* 3 */ seq(line({.text = "（かけらが、ほんのり\nあたたかい……）", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 4 */ seq(line({.text = "（……なんだか、\n眠くなってきちゃった……）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),

@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(line(says("図書室にも来ないから、\n心配してたんだよ"), mio(1))),
   /* 20 */ seq(line(goesOn("ごめんね。\nちょっと遠くまで……"), me(3))),
   /* 21 */ seq(line(says("でも、もう大丈夫。\nちゃんと帰ってきたから"), me(3))),
-  /* 22 */ seq(line(says("……なんだか、\n少し大人っぽくなった？"), mio(10))),
+  /* 22 */ seq(line(says("……あれ？なんだか、\n少し大人っぽくなった？"), mio(10))),
   /* 23 */ seq(line(goesOn("そうかな？"), me(1))),
   /* 24 */ seq(line(goesOn("うん、絶対そう！\nだから、ちょっと悔しいな"), mio(4, 11))),
   /* 25 */ seq(line(says("悔しい……？"), me(2))),

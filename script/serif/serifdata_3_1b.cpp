@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage1Title),
               bgm("bgm_parade")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 5}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……見事ね。審査は合格よ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……ふうん。審査は合格よ", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
   /* 4 */ seq(line({.text = "あなたの黒は、ただ暗い\nだけの色じゃなかった", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),

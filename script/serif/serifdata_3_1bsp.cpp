@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = -999, .pos = 1})),
   /* 7 */ seq(line(bare("えへへ、なんだか照れるな"), me(1))),
   /* 8 */ seq(line(bare("（主任って、何をすれば\nいいんだろう……）"), me(1))),
-  /* 9 */ seq(line(bare("（でも、みんなと一緒なら\nきっと楽しい）"), me(3))),
+  /* 9 */ seq(line(bare("（でも、みんなといっしょなら\nきっと楽しい）"), me(3))),
   /* 10 */ seq(line(bare("アキラくん、これから\nよろしくね"), me(3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace

@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp1Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
   /* 3 */ seq(line(goesOn("（ひみつの研究室、久しぶりだな）"), meUnplated(1))),
-  /* 4 */ seq(line(says("こんにちは……あれ？\n誰もいないのかな"), meUnplated(1))),
+  /* 4 */ seq(line(says("こんにちは……あれ？\nだれもいないのかな"), meUnplated(1))),
   /* 5 */ seq(set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
   /* 6 */ seq(line(says("あっ、来た来た！\n待ってたよー！", "2_100"), rena(2, 1, 6))),
   /* 7 */ seq(line(says("レナちゃん、また白衣！？\n今日は何の実験？"), meUnplated(10, 3))),

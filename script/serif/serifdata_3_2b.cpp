@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
   /* 7 */ seq(line({.text = "団長……？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 8 */ seq(line({.text = "（まだ試練が続くんだ……）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（えっ、まだ試練が続くの……！？）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 9 */ seq(line({.text = "心配はいらないさ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),

@@ -78,7 +78,7 @@ constexpr auto kScene = scene(
   /* 34 */ seq(line({.text = "それが、緑の試験よ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
   // The words hang in the air while the examiner steps aside and Miruru answers them.
-  /* 35 */ seq(line({.text = "飾らない、わたし……", .afterclose = false},
+  /* 35 */ seq(line({.text = "えっ……飾らない、わたし……？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 36 */ seq(unset({.id = 1, .pos = 2, .type = 6})),
   /* 37 */ seq(set({.id = 5, .pos = 2})),

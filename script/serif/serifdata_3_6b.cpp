@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
   /* 13 */ seq(line({.text = "答えは、旅の終わりに\nきっと見つかるわ", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
-  /* 14 */ seq(line({.text = "旅の終わり……", .afterclose = false},
+  /* 14 */ seq(line({.text = "えっ、旅の終わり……？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 15 */ seq(line({.text = "うん、確かめてみせる！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

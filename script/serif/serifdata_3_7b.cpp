@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line(says("はい、聞かせてください"), me(3))),
   /* 10 */ seq(line(goesOn("わたしも昔は、未来が怖くて\n占いにすがっていたの"), keeper())),
   /* 11 */ seq(line(says("でも、あなたを見ていたら\n少しだけ勇気が出たわ"), keeper())),
-  /* 12 */ seq(line(says("占いも、きっと誰かの\n背中を押すためにあるんですね"), me(3))),
+  /* 12 */ seq(line(says("占いも、きっとだれかの\n背中を押すためにあるんですね"), me(3))),
   /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),
   /* 14 */ seq(line(goesOn("（ミルル、扉は見つけられたかな）"), me(6))),
   /* 15 */ seq(line(says("あの、わたしの友だちを\n見かけませんでしたか？"), me(1))),

@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line(goesOn("でも、進めば進むほど\n帰り道は遠くなる"), kOffStage)),
   /* 26 */ seq(line(goesOn("大切な人たちのこと、\n忘れないで……"), kOffStage)),
   /* 27 */ seq(line(says("あなたの、はじまりの場所を……"), kOffStage)),
-  /* 28 */ seq(line(says("待って！あなたは誰なの……？"), me(7))),
+  /* 28 */ seq(line(says("待って！あなたはだれなの……？"), me(7))),
   /* 29 */ seq(set({.id = 28, .pos = 2})),
   /* 30 */ seq(line(says("……泣いているのですか？"), president(10))),
   /* 31 */ seq(line(goesOn("ごめんなさい。急に\n声が聞こえて……"), me(7))),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_02.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage9Title),
               bgm("bgm_ch_3")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 28, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("見事です。あなたは\nこの学園にふさわしい"), president(5))),
+  /* 3 */ seq(line(goesOn("文句なしです。あなたは\nこの学園にふさわしい"), president(5))),
   /* 4 */ seq(line(says("いえ……それ以上ですね"), president())),
   /* 5 */ seq(line(goesOn("ありがとうございます！"), me(4))),
   /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(2))),
