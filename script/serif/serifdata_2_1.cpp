@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(set({.id = 3, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10, .type = 2}, kFadeIn)),
   /* 16 */ seq(line({.text = "ひ、秘密のお茶会へ\nようこそ……って、あなたは！？", .afterclose = false},
                     hostess(kUnknownName, 10, 6))),
-  /* 17 */ seq(line({.text = "こ、こほん。ここは選ばれた者\nだけが招かれる場所なのよ", .afterclose = false},
+  /* 17 */ seq(line({.text = "こ、こほん。ここは、選ばれた\n人だけのお茶会なのよ", .afterclose = false},
                     hostess(kUnknownName, 9))),
   /* 18 */ seq(line({.text = "ミオちゃん、だよね？その格好……", .afterclose = false}, avatar(6, 3))),
   /* 19 */ seq(line({.text = "（いつもと、ぜんぜん雰囲気がちがう……）", .afterclose = true}, avatar(6))),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 18 */ seq(line({.text = "衣装がかけらを守ってたんだね", .file = "4_69", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .balloon = 3, .type = 5})),
-  /* 19 */ seq(line({.text = "ずっと、ここで待っていて\nくれたのかな……", .afterclose = true},
+  /* 19 */ seq(line({.text = "ずっと、ここで\n待っていてくれたのかな……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 20 */ seq(unset({.id = 4, .pos = 2, .type = 5})),
   /* 21 */ seq(set({.id = 3, .pos = 2})),

@@ -89,7 +89,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 49 */ seq(line({.text = "……。", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
-  /* 50 */ seq(line({.text = "ええ。わたしも、前に進むと\n決めたの", .file = "1_62", .afterclose = true},
+  /* 50 */ seq(line({.text = "ええ。わたしも、\n前に進むと決めたの", .file = "1_62", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 5})),
   /* 51 */ seq(line({.text = "よかった……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),

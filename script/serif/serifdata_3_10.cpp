@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(line(goesOn("そうかな？"), me(1))),
   /* 24 */ seq(line(goesOn("うん、絶対そう！\nだから、ちょっと悔しいな"), mio(4, 11))),
   /* 25 */ seq(line(says("悔しい……？"), me(2))),
-  /* 26 */ seq(line(says("わたしも、負けて\nいられないってこと！"), mio(1))),
+  /* 26 */ seq(line(says("わたしも、\n負けていられないってこと！"), mio(1))),
   /* 27 */ seq(line(says("うん、受けて立つよ！"), me(1))),
   /* 28 */ seq(line(says(cat<"あの入学式の日みたいに、\n", tagged<kStage10Colour, kStage10Phrase>, "で勝負しよう！">),
                     mio(11))),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 10, .balloon = 3})),
   /* 12 */ seq(unset({.id = 6, .pos = 2}), set({.id = 3, .pos = 2, .type = 3})),
   /* 13 */ seq(line(says("お姉さん、行っちゃったね。\n忙しそう"), mio(1))),
-  /* 14 */ seq(line(says("うん、朝から準備が\nあるんだって"), me(1))),
+  /* 14 */ seq(line(says("うん、朝から\n準備があるんだって"), me(1))),
   /* 15 */ seq(line(says("ねえ、今日の放課後\n部室に寄っていかない？"), mio(4))),
   /* 16 */ seq(line(says("うん！みんなにも会いたいな"), me(1))),
   /* 17 */ seq(line(says("えっ、${username}から\nそう言ってくれるなんて！"), mio(10))),

@@ -82,7 +82,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 36 */ seq(unset({.id = 1, .pos = 2, .type = 6})),
   /* 37 */ seq(set({.id = 5, .pos = 2})),
-  /* 38 */ seq(line({.text = "だいじょうぶ！いつもの\nままでいいってことだよ", .afterclose = true},
+  /* 38 */ seq(line({.text = "だいじょうぶ！\nいつものままでいいってことだよ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
   /* 39 */ seq(line({.text = "うん……そうだね", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 10 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 5, .pos = 2})),
   /* 11 */ seq(set({.id = 24, .pos = 5}, kFadeIn)),
-  /* 12 */ seq(line({.text = "扉を開けた子……\nあなたは、何を選ぶのかしら", .afterclose = true},
+  /* 12 */ seq(line({.text = "扉の向こうから来た子……\nあなたは、何を選ぶのかしら", .afterclose = true},
                     {.id = 24, .pos = 5, .namepos = 1, .name = kUnknownName})),
   /* 13 */ seq(unset({.id = 24, .pos = 5})),
   // The avatar runs to the middle of the empty stage after the voice, and stops there.

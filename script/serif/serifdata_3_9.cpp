@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
               bgm("bgm_ch_3")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line(says("すっかり夕方になっちゃったね"), meUnplated(1))),
-  /* 4 */ seq(line(says("むう……この先の扉、\nなかなか開かないよ"), miruru(15, 1))),
+  /* 4 */ seq(line(says("むう……扉は開いたのに、\nまだ学園に帰れないよ"), miruru(15, 1))),
   /* 5 */ seq(line(says("番人さんが、どこかにいるのかな"), meUnplated(1))),
   /* 6 */ seq(line(says("――キーン、コーン、カーン、コーン……"), kOffStage)),
   /* 7 */ seq(line(says("チャイム……？\n学校みたいな音だね"), me(1, 3))),
