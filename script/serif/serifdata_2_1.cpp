@@ -1,6 +1,6 @@
 // 2-1, before the battle: Miruru has heard of the academy's seven mysteries; while she
-// looks around, the secret tea party's hostess finds the avatar and will not admit who
-// she is.
+// looks around, the avatar finds Mio hosting the secret tea party in the part handed down
+// to her, and Mio asks for a battle before she gives up the piece.
 #include <optional>
 
 #include "script/serif/scene.h"

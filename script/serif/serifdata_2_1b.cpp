@@ -1,5 +1,5 @@
-// 2-1, after the battle: the hostess keeps her word and her disguise; Miruru steps in to
-// tell her it fools nobody, and she runs off, leaving the first piece behind.
+// 2-1, after the battle: Mio keeps her word and hands over the piece; asked why she
+// hosts the party, she is saved by Miruru's appetite and runs off, ending the party.
 #include <optional>
 
 #include "script/serif/scene.h"

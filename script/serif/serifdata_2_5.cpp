@@ -1,5 +1,6 @@
 // 2-5, before the battle: the student council's shadow waits in the council room. Her
-// voice and her smile give her away, but she will admit nothing and sets the theme.
+// voice gives Rena away; she owns that Hikari asked her to play the part, keeps it up
+// and sets the theme.
 #include <optional>
 
 #include "script/serif/scene.h"

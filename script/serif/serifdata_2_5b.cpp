@@ -1,5 +1,5 @@
-// 2-5, after the battle: the shadow hands over the piece and keeps up her act, until a
-// friend calls her by name from the corridor.
+// 2-5, after the battle: the shadow hands over the piece and keeps up her act, badly,
+// until a whistle from the track calls her to practice.
 #include <optional>
 
 #include "script/serif/scene.h"

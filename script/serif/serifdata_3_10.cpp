@@ -1,6 +1,7 @@
-// 3-10, before the battle: out of the door, the avatar stands at the academy gate at
-// dusk, where its sister finds it remembering the entrance day. The next morning Mio
-// meets it at the gate, senses how it has grown and challenges it.
+// 3-10, before the battle: out of the door, the avatar stands at the academy gate,
+// where its sister has waited for it and finds it remembering the entrance day. The next
+// morning Mio, who has missed it, meets it at the gate, senses how it has grown and
+// challenges it.
 #include <optional>
 
 #include "script/serif/scene.h"

@@ -1,6 +1,7 @@
-// Special route 1, before the battle: back in the club room, the avatar finds it renamed
-// "the lab" and everyone in lab coats. Akira hands it a challenge: whoever wins becomes
-// the lab's chief; Hikari joins in, Rena makes herself the judge, and Akira goes first.
+// Special route 1, before the battle: back in Akira's secret laboratory, the avatar
+// finds it named "the lab" and everyone in lab coats. Akira hands it a challenge: whoever
+// wins becomes the lab's chief; Hikari joins in, Rena makes herself the judge, and Akira
+// goes first.
 #include <optional>
 
 #include "script/serif/scene.h"

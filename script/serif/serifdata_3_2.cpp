@@ -1,5 +1,6 @@
-// 3-2, before the battle: on the parade street Miruru hides, and a blue knight who looks
-// like Akira but does not know the avatar guards the way and tests it.
+// 3-2, before the battle: on the parade street Miruru hides, and the blue knight who
+// guards the way turns out to be Akira, playing his part in this land; he tests the
+// avatar all the same.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"

@@ -1,6 +1,6 @@
-// 3-4, before the battle: back on the square the avatar wonders at the look-alikes;
-// a green examiner who looks like Hikari finds it dressing to please, and tests it on
-// being itself.
+// 3-4, before the battle: back on the square the avatar wonders at the faces it meets;
+// Hikari, the land's green examiner, finds it dressing to please, and tests it on being
+// itself.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"

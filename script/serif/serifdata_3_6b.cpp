@@ -1,5 +1,5 @@
 // 3-6, after the battle: the mirror finds no doubt left in the avatar; the girl gives
-// Miruru back and leaves the riddle of the look-alikes for the end of the journey.
+// Miruru back and leaves the riddle of the judge's face for the end of the journey.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"

@@ -1,6 +1,7 @@
 // 3-7, before the battle: in a street full of violet smoke Miruru goes ahead alone; a
-// bell calls the avatar into the fortune-teller's house, whose keeper has already read
-// its return in her crystal and tells its fate with a battle.
+// bell calls the avatar into the fortune-teller's house. Miruru comes back, names the
+// house's keeper as the next trial and goes on to look for the door; the keeper, who
+// foresaw it all in her crystal, tells the avatar's fate with a battle.
 #include <optional>
 
 #include "script/serif/scene.h"

@@ -1,5 +1,6 @@
 // 3-9, after the battle: the president owns that the avatar outgrows her school, and
-// lets slip that she too once came through the door.
+// that she came through the door long ago and never went back, though now she feels she
+// might; the avatar's answer is cut short as the way home opens.
 #include <optional>
 
 #include "script/serif/scene.h"
