@@ -1,4 +1,5 @@
-// The cast sheet (script/text/cast_sheet.md) held over every line of the story: each
+// The cast sheet (script/text/cast_sheet.md) held over every line of the story, the
+// characters' lines and the outing results: each
 // speaker's voice, the one form of address per speaker and target, the shape of theme
 // lines, the story's terms and its punctuation. A failure names the line and the rule.
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "coordscript/npc_data.h"
+#include "coordscript/outdoor_data.h"
 #include "platform/module_loader.h"
+#include "tests/npc_test_support.h"
 #include "tests/scene_staging.h"
 
 namespace coord::testing {
@@ -42,8 +46,46 @@ const std::vector<SpokenLine>& story() {
   return lines;
 }
 
-// Lines spoken in a part (a disguise) whose voice is the part's, not the speaker's own.
-bool inPart(const SpokenLine& l) { return l.name == "ゼロ" || l.name == "ミオリーナ"; }
+// The characters' lines of every group, and every outing result, as their speakers say them.
+const std::vector<SpokenLine>& characterLines() {
+  static const std::vector<SpokenLine> lines = [] {
+    LogCapture quiet;
+    std::vector<SpokenLine> out;
+    for (const auto& m : platform::builtinModules()) {
+      if (!m.name.starts_with("npc.npcdata_")) continue;
+      const int id = std::stoi(std::string(m.name.substr(12)));
+      for (const auto& group : {"GACHA", "ATEL_EVO_1", "ATEL_EVO_2", "ATEL_REIN", "EVENT_TOP", "PUZBOX"}) {
+        int n = 0;
+        for (const auto& l : NpcData_getSerifDataWithGroup(id, group).seriflist)
+          out.push_back({"character " + std::to_string(id) + " " + group + " #" + std::to_string(++n), id, "", l.serif});
+      }
+    }
+    for (long long type : {1, 2, 3})
+      for (long long i = 1;; ++i) {
+        const auto r = OutdoorData_testGetResultUiData(type, i);
+        if (!r || !r->serif) break;
+        out.push_back({"outing " + std::to_string(type) + " #" + std::to_string(i), r->npcid.value_or(0), "",
+                       std::string(*r->serif)});
+      }
+    return out;
+  }();
+  return lines;
+}
+
+// Every line the sheet holds: the story's, then the characters' and the outings'.
+const std::vector<SpokenLine>& everyLine() {
+  static const std::vector<SpokenLine> lines = [] {
+    auto out = story();
+    const auto& more = characterLines();
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+  }();
+  return lines;
+}
+
+// Lines spoken in a part whose voice is the part's, not the speaker's own: アキラ's
+// examiner, ミオ's shop lady, and the look-alike of 3-1 who only wears レナ's face.
+bool inPart(const SpokenLine& l) { return l.name == "ゼロ" || l.name == "ミオリーナ" || l.name == "黒衣の審査員"; }
 
 // ---- voices: words a speaker never says ----
 
@@ -70,9 +112,10 @@ const Voice kVoices[] = {
 };
 
 TEST(CastSheet, EverySpeakerKeepsTheirVoice) {
+  ASSERT_GT(characterLines().size(), 100u) << "the characters' lines and the outing results were not all read";
   for (const auto& v : kVoices) {
     const std::regex never(v.never);
-    for (const auto& l : story()) {
+    for (const auto& l : everyLine()) {
       if (l.speaker != v.speaker || inPart(l)) continue;
       EXPECT_FALSE(std::regex_search(l.text, never)) << l.at << " " << v.who << ": \"" << l.text << "\" -- " << v.rule;
     }
@@ -119,7 +162,7 @@ const Address kAddresses[] = {
 TEST(CastSheet, EachSpeakerAddressesEachFriendOneWay) {
   for (const auto& a : kAddresses) {
     const std::string target(a.target);
-    for (const auto& l : story()) {
+    for (const auto& l : everyLine()) {
       if (l.speaker != a.speaker || inPart(l)) continue;
       for (auto at = l.text.find(target); at != std::string::npos; at = l.text.find(target, at + 1)) {
         if (partOfAnotherName(l.text, at, target.size())) continue;
@@ -159,7 +202,7 @@ const Style kStyles[] = {
 TEST(CastSheet, TermsAndPunctuationAreTheHouseStyle) {
   for (const auto& s : kStyles) {
     const std::regex pattern(s.pattern);
-    for (const auto& l : story())
+    for (const auto& l : everyLine())
       EXPECT_FALSE(std::regex_search(l.text, pattern)) << l.at << ": \"" << l.text << "\" -- " << s.rule;
   }
 }
@@ -167,7 +210,7 @@ TEST(CastSheet, TermsAndPunctuationAreTheHouseStyle) {
 // Ellipsis dots come in pairs ("……", or "…………" for a long silence).
 TEST(CastSheet, EllipsisDotsComeInPairs) {
   const std::string dot = "…";
-  for (const auto& l : story()) {
+  for (const auto& l : everyLine()) {
     for (auto at = l.text.find(dot); at != std::string::npos;) {
       std::size_t run = 0;
       while (l.text.compare(at + run * dot.size(), dot.size(), dot) == 0) ++run;
@@ -180,7 +223,7 @@ TEST(CastSheet, EllipsisDotsComeInPairs) {
 // A wordless line ("……。") keeps its stop; every other line ends without one.
 TEST(CastSheet, LinesEndWithoutAFullStop) {
   static const std::regex wordless("^(…|。|！|？|!|\\?)*$");
-  for (const auto& l : story()) {
+  for (const auto& l : everyLine()) {
     if (!l.text.ends_with("。") || std::regex_match(l.text, wordless)) continue;
     ADD_FAILURE() << l.at << ": \"" << l.text << "\" -- a line ends without 。";
   }
