@@ -44,17 +44,17 @@ const ChapterShape kShape{
 const StageSpec kStages[] = {
     {1, kStage1Title, "2章 1話", "2_1", "2_1b", 3, 2, kStage1RivalName, cat<kStage1ThemeRow1, kStage1ThemeRow2>, {}},
     {2, kStage2Title, "2章 2話", "2_2", "2_2b", 15, 1, kName15, kStage2ThemeRow2, {}},
-    {3, kStage3Title, "2章 3話", "2_3", "2_3b", 16, 1, kName16, hint<kStage3Colour, kStage3Phrase, "で静かに勝負よ。">, "森の中にいるようなやさしい装い"},
+    {3, kStage3Title, "2章 3話", "2_3", "2_3b", 16, 1, kName16, hint<kStage3Colour, kStage3Phrase, "で静かに勝負よ">, "森の中にいるようなやさしい装い"},
     {4, kStage4Title, "2章 4話", "2_4", "2_4b", 17, 1, kName17, hint<kStage4Colour, kStage4Phrase, "で勝負！">, "舞台に映える華やかな衣装"},
-    {5, kStage5Title, "2章 5話", "2_5", "2_5b", 2, 3, kStage5RoleName, hint<kStage5Colour, kStage5Phrase, "で来なさい。">, "大人っぽくクールにきめる"},
-    {6, kStage6Title, "2章 6話", "2_6", "2_6b", 1, 3, kStage6RoleName, hint<kStage6Colour, kStage6Phrase, "で踊りましょう。">, "正体を隠す華やかなドレス"},
-    {7, kStage7Title, "2章 7話", "2_7", "2_7b", 18, 1, kName18, hint<kStage7Colour, kStage7Phrase, "を奏でましょう。">, "夜の音楽会に似合う装い"},
+    {5, kStage5Title, "2章 5話", "2_5", "2_5b", 2, 3, kStage5RoleName, hint<kStage5Colour, kStage5Phrase, "で来なさい">, "大人っぽくクールにきめる"},
+    {6, kStage6Title, "2章 6話", "2_6", "2_6b", 1, 3, kStage6RoleName, hint<kStage6Colour, kStage6Phrase, "で踊りましょう">, "正体を隠す華やかなドレス"},
+    {7, kStage7Title, "2章 7話", "2_7", "2_7b", 18, 1, kName18, hint<kStage7Colour, kStage7Phrase, "をいっしょに奏でましょう">, "夜の音楽会に似合う装い"},
     {8, kStage8Title, "2章 8話", "2_8", "2_8b", 19, 1, kName19, hint<kStage8Colour, kStage8Phrase, "で勝負しましょ！">, "お弁当を持って出かけたくなる服"},
-    {9, kStage9Title, "2章 9話", "2_9", "2_9b", 20, 1, kName20, hint<kStage9Colour, kStage9Phrase, "で熱くいくぜ！">, "ライブハウスが似合う服"},
-    {10, kStage10Title, "2章 10話", "2_10", "2_10b", 1, 1, kName1, hint<kStage10Colour, kStage10Phrase, "で勝負だよ！">, "とっておきのかわいい服"},
+    {9, kStage9Title, "2章 9話", "2_9", "2_9b", 20, 1, kName20, hint<kStage9Colour, kStage9Phrase, "で熱くいこうぜ！">, "ライブハウスが似合う服"},
+    {10, kStage10Title, "2章 10話", "2_10", "2_10b", 1, 1, kName1, hint<kStage10Colour, kStage10Phrase, "で勝負よ！">, "とっておきのかわいい服"},
     {11, kSp1Title, {}, "2_1sp", "2_1bsp", 4, 5, kName4, hint<kSp1Colour, kSp1Phrase, "で勝負だ！">, {}},
-    {12, kSp2Title, {}, "2_2sp", "2_2bsp", 2, 4, kName2, hint<kSp2Colour, kSp2Phrase, "で勝負よ。">, {}},
-    {13, kSp3Title, {}, "2_3sp", "2_3bsp", 1, 5, kName1, hint<kSp3Colour, kSp3Phrase, "で勝負しよう！">, {}},
+    {12, kSp2Title, {}, "2_2sp", "2_2bsp", 2, 4, kName2, hint<kSp2Colour, kSp2Phrase, "で勝負だよ！">, {}},
+    {13, kSp3Title, {}, "2_3sp", "2_3bsp", 1, 5, kName1, hint<kSp3Colour, kSp3Phrase, "で勝負よ。わたしの覚悟、見せるわ">, {}},
 };
 // clang-format on
 

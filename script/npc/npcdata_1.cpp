@@ -1,4 +1,5 @@
-// Character 1, Hikari: bright and eager; her lines for draws, the atelier and the puzzle box.
+// Character 1, Hikari: the club's proud young lady, prickly when praised; her lines for
+// draws, the atelier and the puzzle box.
 #include "script/npc/character.h"
 #include "script/text/npc_lines.h"
 
@@ -14,22 +15,22 @@ constexpr OffsetTable kOffset{
 };
 
 constexpr SerifEntry kSerif[] = {
-    {.id = NPC_SERIFID::GACHA_1, .group = NPC_SERIFGROUP::GACHA, .serif = "やった！わたしを選んでくれたの？", .soundfile = "1_1_other"},
+    {.id = NPC_SERIFID::GACHA_1, .group = NPC_SERIFGROUP::GACHA, .serif = "あら、わたしを選んだの？上出来よ", .soundfile = "1_1_other"},
     {.id = NPC_SERIFID::GACHA_2, .group = NPC_SERIFGROUP::GACHA, .serif = cat<k1_2a, "、", k1_2b>, .soundfile = "1_2_other"},
-    {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = "次のバトルも勝とうね！", .soundfile = "1_3_other"},
-    {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "あなたのコーデは、わたしが輝かせるね！", .soundfile = "1_4_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "わあっ、ドレスがきらきらしてきた！", .soundfile = "1_18_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "新しいわたしに生まれ変わるみたい", .soundfile = "1_19_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_3, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "もっと可愛くなれたよ！", .soundfile = "1_20_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "ねえ、見て！こんなに素敵な衣装だよ！", .soundfile = "1_21_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "最高の気分！", .soundfile = "1_22_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "これならどんな相手にも勝てる！", .soundfile = "1_23_other"},
-    {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "力がどんどんあふれてくるみたい！", .soundfile = "1_24_other"},
-    {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "ありがとう、がんばるね", .soundfile = "1_25_other"},
+    {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = "次のバトルも勝つわよ！", .soundfile = "1_3_other"},
+    {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "あなたのコーデは、わたしが輝かせるわ！", .soundfile = "1_4_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "あら、ドレスがきらきらしてきたわね", .soundfile = "1_18_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "新しいわたしに、生まれ変わるのね", .soundfile = "1_19_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_3, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "ふふ、当然の仕上がりね", .soundfile = "1_20_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "見て、こんなに素敵な衣装になったわよ", .soundfile = "1_21_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "見事な出来ね", .soundfile = "1_22_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "これならどんな相手にも勝てるわ", .soundfile = "1_23_other"},
+    {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "力がどんどんあふれてくるようだわ", .soundfile = "1_24_other"},
+    {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "……一応、お礼を言うわ", .soundfile = "1_25_other"},
     {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = cat<k1_26a, "、", k1_26b>, .soundfile = "1_26_other"},
-    {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "これがパズルボックス\nなにが入ってるのかな？"},
-    {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "ピースをそろえると\nふたが開くしくみなんだ\n一緒にやってみよう"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開くよ\nがんばって\nわたしも応援してるね"},
+    {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "これがパズルボックス\n何が入っているのかしら"},
+    {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "かけらをそろえると\nふたが開くしくみなのよ\nやってごらんなさい"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開くわ\nしっかりね\n見守っていてあげるわ"},
 };
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Character 2, Rena: cool and elegant, warm under the poise.
+// Character 2, Rena: the track team's bubbly new ace.
 #include "script/npc/character.h"
 #include "script/text/names.h"
 #include "script/text/npc_lines.h"
@@ -18,22 +18,22 @@ constexpr OffsetTable kOffset{
 };
 
 constexpr SerifEntry kSerif[] = {
-    {.id = NPC_SERIFID::GACHA_1, .group = NPC_SERIFGROUP::GACHA, .serif = cat<k2_1a, k2_1b, "。">, .soundfile = "2_1_other"},
-    {.id = NPC_SERIFID::GACHA_2, .group = NPC_SERIFGROUP::GACHA, .serif = "私を選ぶとは、見る目があるわね", .soundfile = "2_2_other"},
-    {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = cat<"私は", kName2, "。よろしくね。">, .soundfile = "2_3_other"},
-    {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "最高の舞台を見せてあげるわ", .soundfile = "2_4_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "ふうん、悪くない仕上がりね。", .soundfile = "2_18_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "この輝きこそ、私にふさわしいわ", .soundfile = "2_19_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_3, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = cat<k2_20a, "、", k2_20b, "。">, .soundfile = "2_20_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = cat<k2_21a, k2_21b, "、", k2_21c, "。">, .soundfile = "2_21_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "ドレスが、まるで夜空の星みたいね", .soundfile = "2_22_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = cat<k2_23a, "、", k2_23b, "。">, .soundfile = "2_23_other"},
-    {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "まだまだ強くなれるわ", .soundfile = "2_24_other"},
-    {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "次のバトル、楽しみにしていて", .soundfile = "2_25_other"},
-    {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "もう誰にも負ける気がしないわ", .soundfile = "2_26_other"},
-    {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "面白そうな箱じゃない\nさっそく開けましょう"},
-    {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "落ち着いて考えれば\n必ず答えは見つかるわ"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開きそうね。\n中身は何かしら\nふふ、楽しみね"},
+    {.id = NPC_SERIFID::GACHA_1, .group = NPC_SERIFGROUP::GACHA, .serif = cat<k2_1a, "、", k2_1b>, .soundfile = "2_1_other"},
+    {.id = NPC_SERIFID::GACHA_2, .group = NPC_SERIFGROUP::GACHA, .serif = "わたしでいいんだね！やったー！", .soundfile = "2_2_other"},
+    {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = cat<kName2, "だよ！よろしくね！">, .soundfile = "2_3_other"},
+    {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "陸上部のエースにおまかせ！", .soundfile = "2_4_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "わあっ、いい感じの仕上がり！", .soundfile = "2_18_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "これなら、もっと速く走れそう！", .soundfile = "2_19_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_3, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = cat<"……", k2_20a, "、", k2_20b>, .soundfile = "2_20_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = cat<k2_21a, "……", k2_21b>, .soundfile = "2_21_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "ドレスが、まるで夜空の星みたい！", .soundfile = "2_22_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = cat<k2_23a, "……", k2_23b>, .soundfile = "2_23_other"},
+    {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "まだまだ強くなれるよ", .soundfile = "2_24_other"},
+    {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "次のバトル、楽しみにしてて！", .soundfile = "2_25_other"},
+    {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "もう誰にも負ける気がしない！", .soundfile = "2_26_other"},
+    {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "面白そうな箱じゃん！\nさっそく開けてみよっ"},
+    {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "落ち着いて考えれば\nきっと答えが出るよ！"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開きそうだよ\n中身はなにかな\nへへ、楽しみ！"},
 };
 }  // namespace
 

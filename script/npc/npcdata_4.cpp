@@ -1,4 +1,5 @@
-// Character 4, Akira: sporty; says "boku" and calls the avatar "kimi".
+// Character 4, Akira: the club's easygoing best battler; says "boku" and calls the
+// avatar "kimi".
 #include "script/npc/character.h"
 #include "script/text/names.h"
 #include "script/text/npc_lines.h"
@@ -19,21 +20,21 @@ constexpr OffsetTable kOffset{
 
 constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::GACHA_1, .group = NPC_SERIFGROUP::GACHA, .serif = "ボクを選んでくれるなんて、キミってセンスいいね", .soundfile = "4_1_other"},
-    {.id = NPC_SERIFID::GACHA_2, .group = NPC_SERIFGROUP::GACHA, .serif = cat<kName4, "だよ！一緒に最高のステージにしようね！">, .soundfile = "4_2_other"},
+    {.id = NPC_SERIFID::GACHA_2, .group = NPC_SERIFGROUP::GACHA, .serif = cat<kName4, "だよ。キミとなら、いいバトルができそう">, .soundfile = "4_2_other"},
     {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = "よーし、キミとならどこまでだって行けそう！", .soundfile = "4_3_other"},
-    {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "ボクの本気のダンス、しっかり見ててね！", .soundfile = "4_4_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "おっ、いい感じじゃん", .soundfile = "4_18_other"},
+    {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "ボクの本気のコーデ、しっかり見ててね！", .soundfile = "4_4_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "おっ、なかなかいいね", .soundfile = "4_18_other"},
     {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "動きやすくなったのに、前よりずっとカッコいい", .soundfile = "4_19_other"},
     {.id = NPC_SERIFID::ATEL_EVO_1_3, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = cat<k4_20a, "……", k4_20b>, .soundfile = "4_20_other"},
     {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "ねえ、見て！ステージの主役になったみたいな気分だよ！", .soundfile = "4_21_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "この衣装なら、どんなに激しく踊ったってぜんぜん平気だね！", .soundfile = "4_22_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "次のステージが待ちきれないよ！", .soundfile = "4_23_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "この衣装なら、どんなに手ごわい相手だってぜんぜん平気だね", .soundfile = "4_22_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "次のバトルが、待ちきれないよ！", .soundfile = "4_23_other"},
     {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "毎日の特訓の成果、ちゃんと出てるでしょ？", .soundfile = "4_24_other"},
     {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "体が軽い！今ならなんだってできそうだ", .soundfile = "4_25_other"},
     {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "もっともっと、強くなってみせるよ！", .soundfile = "4_26_other"},
-    {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "なになに？この箱って\nパズルになってる\n燃えてきた！"},
+    {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "なになに？この箱って\nパズルになってる\n面白そうだな"},
     {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "こういうのは考えるより先に\n手を動かすのがいちばん！"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "よし、あと少しで開くぞ！\n中身はなにかな？\nドキドキしてきちゃった"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "よし、あと少しで開くよ！\n中身はなにかな？\nドキドキしてきちゃった"},
 };
 }  // namespace
 

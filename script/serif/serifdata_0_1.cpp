@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line({.text = kHomeOpen, .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2})),
   /* 26 */ seq(popup({.id1 = 2})),
-  /* 27 */ seq(line({.text = "きれい……これ、パズルのピース？", .afterclose = true},
+  /* 27 */ seq(line({.text = "きれい……これ、パズルのかけら？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2, .balloon = 5})),
   /* 28 */ seq(unset({.id = -999})),
   /* 29 */ seq(fadeOut()),

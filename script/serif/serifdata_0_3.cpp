@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               fadeIn()),
   /* 2 */ seq(line({.text = "まさか、初めてのコーデで\nここまでやるなんて……", .file = "4_9", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10})),
-  /* 3 */ seq(line({.text = "ピースが持ち主を選んだ、\nってことか", .file = "4_10", .afterclose = true},
+  /* 3 */ seq(line({.text = "かけらが持ち主を選んだ、\nってことか", .file = "4_10", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 4 */ seq(line({.text = "よくわからないけど……\nすごく楽しかった、かも", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6})),

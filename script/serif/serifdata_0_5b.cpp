@@ -25,12 +25,12 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line({.text = "集めた服で、もっと素敵な\nコーデが組めるようになるよ！", .file = "5_20", .afterclose = true},
                    miruru(4))),
   /* 6 */ seq(line({.text = "服がどんどん増えるんだ……", .afterclose = false}, avatar(3))),
-  /* 7 */ seq(line({.text = "ちょっと、やってみたくなってきた", .afterclose = true}, avatar(1))),
+  /* 7 */ seq(line({.text = "なんだか、わくわくしてきた", .afterclose = true}, avatar(1))),
   /* 8 */ seq(line({.text = "その意気だよ！", .file = "5_21", .afterclose = false}, miruru(1))),
   /* 9 */ seq(line({.text = "最初の会場は、すぐ近くにあるの", .file = "5_22", .afterclose = false}, miruru(4))),
   /* 10 */ seq(line({.text = "わたしについてきて！\n近道を案内してあげる", .file = "5_23", .afterclose = true}, miruru(4))),
   /* 11 */ seq(line({.text = "わかった、行ってみる", .afterclose = true}, avatar(2))),
-  /* 12 */ seq(line({.text = "しっかりついてきてね！", .file = "5_24", .afterclose = true}, miruru(1))),
+  /* 12 */ seq(line({.text = "迷子にならないでね！", .file = "5_24", .afterclose = true}, miruru(1))),
   /* 13 */ seq(fadeOut("bg_regular_002_01.png")));
 }  // namespace
 

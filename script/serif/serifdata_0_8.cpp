@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
   /* 10 */ seq(line({.text = cat<"はい。", kName5, "のおかげで\n心の準備はできました">, .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 11 */ seq(line({.text = "いい顔だ。じゃあ始めようか", .afterclose = false},
+  /* 11 */ seq(line({.text = "頼もしいね。じゃあ始めようか", .afterclose = false},
                     {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
   /* 12 */ seq(line({.text = "バトルに手加減はしないよ", .afterclose = false},
                     {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),

@@ -1,5 +1,5 @@
-// 1-1, before the battle: the entrance ceremony. The avatar learns that its elder sister
-// is a senior at the academy, and the sister makes herself the avatar's first opponent.
+// 1-1, before the battle: entrance day. The elder sister, a senior at the academy, meets
+// the avatar at the gate and after the ceremony makes herself its first opponent.
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -14,18 +14,18 @@ constexpr auto kScene = scene(
               bgm("bgm_start"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2}, kFadeIn)),
   // The avatar's first line keeps its balloon open into the sister's answer.
-  /* 3 */ seq(line({.text = "ここが今日から通う学園……！", .afterclose = false},
+  /* 3 */ seq(line({.text = "今日から、この学園の生徒……！", .afterclose = false},
                    {.id = -999, .namepos = 1, .emotion = 1})),
-  /* 4 */ seq(line({.text = "ふふっ、入学おめでとう。\n今日からあなたも学園の生徒ね", .file = "6_5", .afterclose = false},
+  /* 4 */ seq(line({.text = "ふふっ、入学おめでとう。\n制服、よく似合ってるわよ", .file = "6_5", .afterclose = false},
                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 4})),
-  /* 5 */ seq(line({.text = "先輩として、わたしも鼻が高いわ", .file = "6_6", .afterclose = true},
+  /* 5 */ seq(line({.text = "校門で待ってたのよ、新入生さん", .file = "6_6", .afterclose = true},
                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 3})),
-  /* 6 */ seq(line({.text = "お姉ちゃんがこの学園の先輩！？", .afterclose = true},
+  /* 6 */ seq(line({.text = "お姉ちゃん！？待っててくれたの！？", .afterclose = true},
                    {.id = -999, .namepos = 1, .emotion = 10, .balloon = 10})),
-  /* 7 */ seq(line({.text = "あら、言ってなかったかしら？\nずっと内緒にしてたのよね", .file = "6_7", .afterclose = true},
+  /* 7 */ seq(line({.text = "だって、心配だったんだもの。\n朝から迷子にならないか、って", .file = "6_7", .afterclose = true},
                    {.id = 6, .namepos = 2, .name = kName6, .emotion = 6})),
   // Stays open across the fades: the talk picks up after the ceremony.
-  /* 8 */ seq(line({.text = "もう、ひどいよ……\nびっくりしちゃったじゃない", .afterclose = false},
+  /* 8 */ seq(line({.text = "もう、子どもじゃないんだから……\n迷子になんてならないよ", .afterclose = false},
                    {.id = -999, .namepos = 1, .emotion = 6})),
   /* 9 */ seq(fadeOut()),
   /* 10 */ seq(fadeIn()),
@@ -53,11 +53,11 @@ constexpr auto kScene = scene(
   // The sister pauses before her challenge: her balloon closes between the two lines.
   /* 21 */ seq(line({.text = "だったら、今ここで確かめましょう\nあなたの本当の実力を", .file = "6_13", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
-  /* 22 */ seq(line({.text = "お姉ちゃんが最初の相手よ！", .file = "6_14", .afterclose = true},
+  /* 22 */ seq(line({.text = "入学祝いに、お姉ちゃんが相手よ！", .file = "6_14", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 4})),
   /* 23 */ seq(line({.text = "……うん、わかった。負けないよ！", .afterclose = true},
                     {.id = -999, .namepos = 1, .emotion = 1})),
-  /* 24 */ seq(line({.text = "いい返事ね。\nそれじゃあ、お題を発表するわ", .file = "6_15", .afterclose = false},
+  /* 24 */ seq(line({.text = "それでこそ、わたしの妹ね。\nそれじゃあ、お題を発表するわ", .file = "6_15", .afterclose = false},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
   /* 25 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .file = "6_16", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 1, .balloon = 5})),

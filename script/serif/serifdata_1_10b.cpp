@@ -1,5 +1,5 @@
-// 1-10, after the battle: the head of the academy admits her defeat and points the
-// avatar to the next door.
+// 1-10, after the battle: the head of the academy admits her defeat and leaves the
+// avatar to find the way to the door itself.
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -17,10 +17,10 @@ constexpr auto kScene = scene(
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 4 */ seq(line({.text = "ありがとうございます……！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 5 */ seq(line({.text = "約束どおり、次の扉へ案内するわ", .file = "7_18", .afterclose = false},
+  /* 5 */ seq(line({.text = "扉への道は、あなた自身で探しなさい", .file = "7_18", .afterclose = false},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   // A pause before her last words: the balloon closes, and the last one stays open.
-  /* 6 */ seq(line({.text = "でも、その先はもっと険しい道。\n覚悟しておきなさい", .file = "7_19", .afterclose = true},
+  /* 6 */ seq(line({.text = "でも、その道は険しいわよ。\n覚悟しておきなさい", .file = "7_19", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 7 */ seq(line({.text = "あなたの物語は、まだ始まったばかりよ", .file = "7_20", .afterclose = false},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),

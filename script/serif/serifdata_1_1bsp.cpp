@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               set({.id = 2, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "……それで、屋上の鍵は？", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 15, .type = 2})),
-  /* 4 */ seq(line({.text = "ちぇっ、負けちゃった。\nはい、鍵は返しておくよ", .file = "2_48", .afterclose = true},
+  /* 4 */ seq(line({.text = "ちぇっ、今日は屋上おあずけかあ。\nはい、鍵は返しておくよ", .file = "2_48", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
   /* 5 */ seq(line({.text = "まったく、世話が焼けるわね", .file = "1_29", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 6, .type = 2})),

@@ -1,5 +1,5 @@
-// 1-2, before the battle: in the library the avatar meets the girl from the prologue
-// again, now a classmate, who chooses her clothes by the meaning of colours.
+// 1-2, before the battle: Mio from the club turns out to be the avatar's classmate; she
+// chooses her clothes by the meaning of colours.
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -13,13 +13,13 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_003_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage2Title),
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "あれ？あなた、あのときの……", .file = "3_19", .afterclose = true},
+  /* 3 */ seq(line({.text = "あれ？もしかして、同じクラス？", .file = "3_19", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
-  /* 4 */ seq(line({.text = "こんにちは！\nまた会えたね", .afterclose = true},
+  /* 4 */ seq(line({.text = "ミオちゃん！\n知ってる子がいて、ほっとした", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
-  /* 5 */ seq(line({.text = "ふふ、同じクラスになるなんて\nびっくりしちゃった", .file = "3_20", .afterclose = false},
+  /* 5 */ seq(line({.text = "ふふ、わたしも。中等部の友だちは\nみんな別のクラスなんだ", .file = "3_20", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
-  /* 6 */ seq(line({.text = "改めてよろしくね。\nわたしのことはミオって呼んで", .file = "3_21", .afterclose = true},
+  /* 6 */ seq(line({.text = "改めて、一年間よろしくね。\n研究会でも、教室でも", .file = "3_21", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 2})),
   /* 7 */ seq(line({.text = "うん、よろしくね、ミオちゃん！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
@@ -27,9 +27,9 @@ constexpr auto kScene = scene(
   /* 8 */ seq(set({.id = -999, .pos = 1, .emotion = 1}),
               line({.text = "あっ、そうだ！図書室はもう見た？", .file = "3_22", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
-  /* 9 */ seq(line({.text = "ここには世界中のファッションの\n本がそろってるの", .file = "3_23", .afterclose = false},
+  /* 9 */ seq(line({.text = "図書室には世界中のファッションの\n本がそろってるの", .file = "3_23", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
-  /* 10 */ seq(line({.text = "わたし、図書委員なんだ", .file = "3_24", .afterclose = false},
+  /* 10 */ seq(line({.text = "わたし、図書委員になったんだ", .file = "3_24", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
   /* 11 */ seq(line({.text = "本を読んでコーデを考えるのが\n一番の楽しみなの", .file = "3_25", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 15 */ seq(line({.text = "あんまり深く考えたこと\nなかったかも……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 16 */ seq(line({.text = "気分で！？\nそれでバトルに勝ってきたの？", .file = "3_27", .afterclose = true},
+  /* 16 */ seq(line({.text = "気分で！？\nそれでアキラくんにも勝ったの？", .file = "3_27", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
   /* 17 */ seq(line({.text = "えへへ……なんとかね", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
@@ -51,9 +51,9 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 20 */ seq(line({.text = "わたし？えっと……\n色の組み合わせから考えるの", .file = "3_29", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
-  /* 21 */ seq(line({.text = "青は落ち着いて見えるし\n知的な印象になるんだよ", .file = "3_30", .afterclose = true},
+  /* 21 */ seq(line({.text = "そうだ、今日の服も青でしょ？\n青は知的に見える色なんだよ", .file = "3_30", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
-  /* 22 */ seq(line({.text = "へえ、色にも意味があるんだ！\n全然知らなかった", .afterclose = true},
+  /* 22 */ seq(line({.text = "ほんとだ！色にも意味があるんだね\nレンさんも、色が大事って言ってた", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 23 */ seq(line({.text = "ねえ、せっかくだから\nわたしとバトルしてみない？", .file = "3_31", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6})),
   /* 4 */ seq(line({.text = "あんなに考えたのになあ", .file = "3_36", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6, .balloon = 7})),
-  /* 5 */ seq(line({.text = "ミオちゃんのコーデも素敵だったよ", .afterclose = true},
+  /* 5 */ seq(line({.text = "ミオちゃんの青、すごくきれいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 6 */ seq(line({.text = "ありがとう。楽しかった！", .file = "3_37", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),

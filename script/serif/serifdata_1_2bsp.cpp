@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "……わたしの負けね", .file = "1_38", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1, .type = 2})),
   // Left open across the change of cast: the friend speaks again in #7.
-  /* 4 */ seq(line({.text = "ひかりが負けるなんて、\n久しぶりに見たかも", .file = "2_61", .afterclose = false},
+  /* 4 */ seq(line({.text = "ひかりが負けるの、\n今月もう二回目だね", .file = "2_61", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
   /* 5 */ seq(unset({.id = 1, .pos = 1, .type = 2})),
   /* 6 */ seq(set({.id = -999, .pos = 1})),
@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 2})),
   /* 12 */ seq(unset({.id = 1, .pos = 2})),
   /* 13 */ seq(set({.id = 4, .pos = 2, .type = 4}, kFadeIn)),
-  /* 14 */ seq(line({.text = "おい、ここにいたのか！探したぞ", .file = "4_37", .afterclose = true},
+  /* 14 */ seq(line({.text = "おーい、ここにいたんだ！探したよ", .file = "4_37", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 4})),
   /* 15 */ seq(fadeOut()));
 }  // namespace

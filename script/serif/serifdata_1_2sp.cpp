@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
   /* 4 */ seq(line({.text = "ちゃんと返したってば", .file = "2_51", .afterclose = false},
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
-  /* 5 */ seq(line({.text = "ふわあ……整理って眠くなるね", .file = "2_52", .afterclose = false},
+  /* 5 */ seq(line({.text = "本の山を見てると、眠くなるね", .file = "2_52", .afterclose = false},
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 5, .type = 2})),
   /* 6 */ seq(line({.text = "ねえ、この本の山、いつまで\nやればいいの？", .file = "2_53", .afterclose = false},
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 2})),
@@ -60,12 +60,12 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
   /* 27 */ seq(line({.text = "えっ、わたしにですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
-  /* 28 */ seq(line({.text = "レナとの勝負、見事だったわ。\nだから、今度はわたしと勝負して", .file = "1_36",
+  /* 28 */ seq(line({.text = "レナとの勝負、見事だったわ。\n今度こそ、この前の借りを返すわよ", .file = "1_36",
                      .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
   // The theme phrase stands alone on the first row.
   /* 29 */ seq(line({.text = cat<"<", kSp2Colour, ">", kSp2Phrase, "</", kSp2Colour, ">\n",
-                                 "このお題で、あなたを見極めるわ">,
+                                 "このお題で、白黒つけましょう">,
                      .file = "1_37", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
   /* 30 */ seq(fadeOut()));

@@ -1,4 +1,4 @@
-// 1-3, before the battle: a senior of the student council comes to test the newcomer
+// 1-3, before the battle: Hikari comes on student-council business to test the newcomer
 // everyone talks about; her admirers get in the way before she names the theme.
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
@@ -19,11 +19,11 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "……あっ、誰か来た！", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 9})),
   /* 5 */ seq(set({.id = 1, .pos = 2}, kFadeIn)),
-  /* 6 */ seq(line({.text = "待たせたわね、新入生さん", .afterclose = true},
+  /* 6 */ seq(line({.text = "待たせたわね。急に呼び出して悪かったわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
-  /* 7 */ seq(line({.text = "あっ、あのときの先輩……！", .afterclose = true},
+  /* 7 */ seq(line({.text = "あっ、ひかり先輩……！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
-  /* 8 */ seq(line({.text = cat<"生徒会の", kName1, "よ。\nあなたに話があって来たの">, .file = "1_4",
+  /* 8 */ seq(line({.text = "今日は研究会じゃなくて、\n生徒会の用で来たのよ", .file = "1_4",
                      .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 9 */ seq(line({.text = "わたしに話、ですか……？", .afterclose = false},
@@ -69,7 +69,7 @@ constexpr auto kScene = scene(
   /* 30 */ seq(line({.text = "ふふ、そんな顔をしないで。\n手加減はしてあげないけれど", .file = "1_10", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
   /* 31 */ seq(line({.text = cat<"<", kStage3Colour, ">", kStage3Phrase, "</", kStage3Colour, ">で勝負よ\n",
-                                 "先輩のお手並み、見せてあげる">,
+                                 "先輩の実力、見せてあげる">,
                      .file = "1_11", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 32 */ seq(fadeOut("bg_regular_004_01.png")));

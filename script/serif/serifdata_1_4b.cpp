@@ -1,4 +1,4 @@
-// 1-4, after the battle: Rena loses cheerfully, and the two become friends.
+// 1-4, after the battle: Rena loses cheerfully, and the two grow closer.
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1})),
   /* 7 */ seq(line({.text = "わたしも、すごく楽しかった", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 8 */ seq(line({.text = "（レナちゃんと、友だちになれたかな）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（レナちゃんと、もっと仲良くなれたかな）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 9 */ seq(line({.text = "ふわぁ……いっぱい動いたら\n眠くなってきちゃった", .file = "2_21", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 5})),

@@ -72,7 +72,7 @@ constexpr auto kScene = scene(
                     {.id = 11, .pos = 1, .namepos = 1, .name = kName11})),
   /* 40 */ seq(line({.text = "ルカの分まで、がんばるね", .afterclose = false},
                     {.id = 12, .pos = 2, .namepos = 2, .name = kName12})),
-  /* 41 */ seq(line({.text = cat<"テーマは　<", kStage5Colour, ">", kStage5Phrase, "</", kStage5Colour, ">！">,
+  /* 41 */ seq(line({.text = cat<"お題は　<", kStage5Colour, ">", kStage5Phrase, "</", kStage5Colour, ">！">,
                      .afterclose = true},
                     {.id = 12, .pos = 2, .namepos = 2, .name = kName12})),
   /* 42 */ seq(fadeOut()));

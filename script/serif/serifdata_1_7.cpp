@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
   /* 20 */ seq(line({.text = "（なんだか、不思議な子……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 7})),
-  /* 21 */ seq(line({.text = cat<"テーマは\n<", kStage7Colour, ">", kStage7Phrase, "</", kStage7Colour, ">">,
+  /* 21 */ seq(line({.text = cat<"お題は\n<", kStage7Colour, ">", kStage7Phrase, "</", kStage7Colour, ">">,
                      .afterclose = true},
                     {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
   /* 22 */ seq(fadeOut("bg_regular_004_03.png")));

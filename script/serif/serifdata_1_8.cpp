@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = 2, .namepos = 2, .name = kName8})),
   /* 26 */ seq(line({.text = "……はい。お願いします！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 27 */ seq(line({.text = "いい返事だ", .afterclose = false},
+  /* 27 */ seq(line({.text = "では、始めようか", .afterclose = false},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kName8})),
   /* 28 */ seq(line({.text = cat<"<", kStage8Colour, ">", kStage8Phrase, "</", kStage8Colour, ">で\n夜の舞台を彩ろう">,
                      .afterclose = true},

@@ -1,6 +1,6 @@
 // 2-1, before the battle: Miruru has heard of the academy's seven mysteries; while she
-// looks around, the secret tea party's hostess finds the avatar and will not admit who
-// she is.
+// looks around, the avatar finds Mio hosting the secret tea party in the part handed down
+// to her, and Mio asks for a battle before she gives up the piece.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -46,20 +46,20 @@ constexpr auto kScene = scene(
   /* 15 */ seq(set({.id = 3, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10, .type = 2}, kFadeIn)),
   /* 16 */ seq(line({.text = "ひ、秘密のお茶会へ\nようこそ……って、あなたは！？", .afterclose = false},
                     hostess(kUnknownName, 10, 6))),
-  /* 17 */ seq(line({.text = "こ、こほん。ここは選ばれた者\nだけが招かれる場所なのよ", .afterclose = false},
+  /* 17 */ seq(line({.text = "こ、こほん。ここは、選ばれた\n人だけのお茶会なのよ", .afterclose = false},
                     hostess(kUnknownName, 9))),
-  /* 18 */ seq(line({.text = "その声……もしかして、ミオちゃん？", .afterclose = false}, avatar(6, 3))),
-  /* 19 */ seq(line({.text = "（雰囲気はちがうけど……似てる）", .afterclose = true}, avatar(6))),
-  /* 20 */ seq(line({.text = cat<"ち、ちがうわ！わたしは\n", kStage1RoleName, "。お茶会の主よ">, .afterclose = false},
+  /* 18 */ seq(line({.text = "ミオちゃん、だよね？その格好……", .afterclose = false}, avatar(6, 3))),
+  /* 19 */ seq(line({.text = "（いつもと、ぜんぜん雰囲気がちがう……）", .afterclose = true}, avatar(6))),
+  /* 20 */ seq(line({.text = cat<"し、しーっ！ここでのわたしは\n", kStage1RoleName, "。お茶会の主よ">, .afterclose = false},
                     hostess(kStage1RoleName, 9))),
-  /* 21 */ seq(line({.text = "ミオなんて子、知らないもの", .afterclose = true}, hostess(kStage1RoleName, 15, 12))),
-  /* 22 */ seq(line({.text = "あの、扉のかけらを探してるんです", .afterclose = true}, avatar(6, 10))),
-  /* 23 */ seq(line({.text = "このお茶会は、わたしの大切な場所なの", .afterclose = false},
+  /* 21 */ seq(line({.text = "本名で呼ぶのは禁止。お茶会の決まりなの", .afterclose = true}, hostess(kStage1RoleName, 15, 12))),
+  /* 22 */ seq(line({.text = "えっと……扉のかけらを探してるんだけど", .afterclose = true}, avatar(6, 10))),
+  /* 23 */ seq(line({.text = "先輩から受け継いだ、大切なお茶会なの", .afterclose = false},
                     hostess(kStage1RoleName, 7))),
   /* 24 */ seq(line({.text = "かけらがほしいなら、\nわたしに勝ってからにして！", .afterclose = false},
                     hostess(kStage1RoleName, 9))),
-  /* 25 */ seq(line({.text = "手加減はしないわよ！", .afterclose = true}, hostess(kStage1RoleName, 9))),
-  /* 26 */ seq(line({.text = "わ、わかりました！受けて立ちます！", .afterclose = true}, avatar(10, 6))),
+  /* 25 */ seq(line({.text = "手加減はしないからね！", .afterclose = true}, hostess(kStage1RoleName, 9))),
+  /* 26 */ seq(line({.text = "わ、わかった！受けて立つよ！", .afterclose = true}, avatar(10, 6))),
   /* 27 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true},
                     hostess(kStage1RoleName, 9))),
   /* 28 */ seq(fadeOut()));

@@ -1,5 +1,5 @@
-// 2-1, after the battle: the hostess keeps her word and her disguise; Miruru steps in to
-// tell her it fools nobody, and she runs off, leaving the first piece behind.
+// 2-1, after the battle: Mio keeps her word and hands over the piece; asked why she
+// hosts the party, she is saved by Miruru's appetite and runs off, ending the party.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -21,24 +21,24 @@ constexpr Chara hostess(int emotion, std::optional<int> balloon = std::nullopt) 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage1Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "う、うそ……\nわたしが負けるなんて", .afterclose = false}, hostess(10))),
+  /* 3 */ seq(line({.text = "う、うそ……お茶会の主が\n負けちゃうなんて", .afterclose = false}, hostess(10))),
   /* 4 */ seq(line({.text = "こ、こんなはずじゃ……！", .afterclose = false}, hostess(9, 7))),
-  /* 5 */ seq(line({.text = "……わかったわ。約束どおり\nかけらはあなたに渡す", .afterclose = false}, hostess(9))),
-  /* 6 */ seq(line({.text = "でも、このお茶会のことは\nだれにも言わないで", .afterclose = true}, hostess(5))),
-  /* 7 */ seq(line({.text = "どうして、変装なんてしてたの？", .afterclose = true},
+  /* 5 */ seq(line({.text = "……もう。約束だから、\nかけらはあなたに渡すね", .afterclose = false}, hostess(9))),
+  /* 6 */ seq(line({.text = "でも、このお茶会のことは\nみんなにはないしょだよ", .afterclose = true}, hostess(5))),
+  /* 7 */ seq(line({.text = "どうしてミオちゃんが、お茶会の主に？", .afterclose = true},
                    {.id = -999, .pos = 1, .emotion = 3, .balloon = 10})),
-  /* 8 */ seq(line({.text = "へ、変装なんてしてないわ！", .afterclose = false}, hostess(10, 9))),
+  /* 8 */ seq(line({.text = "そ、それは……先輩との約束で……", .afterclose = false}, hostess(10, 9))),
   /* 9 */ seq(unset({.id = -999})),
   /* 10 */ seq(set({.id = 5, .pos = 1}, kFadeIn)),
-  /* 11 */ seq(line({.text = "あのー……バレバレだと思うな", .afterclose = true}, miruru(1, 13, 2))),
+  /* 11 */ seq(line({.text = "あのー……そのクッキー、食べてもいい？", .afterclose = true}, miruru(1, 13, 2))),
   /* 12 */ seq(delay(1)),
   /* 13 */ seq(unset({.id = 5})),
   /* 14 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
-  /* 15 */ seq(line({.text = "き、今日はもうおしまい！\nお茶会は解散よ！", .afterclose = true}, hostess(10, 10))),
+  /* 15 */ seq(line({.text = "き、今日はもうおしまい！\nお茶会は解散だよ！", .afterclose = true}, hostess(10, 10))),
   /* 16 */ seq(unset({.id = 3, .type = 2})),
   /* 17 */ seq(narration({.text = "――パタパタパタ……"})),
   /* 18 */ seq(set({.id = 5, .pos = 2, .emotion = 1}, kFadeIn)),
-  /* 19 */ seq(line({.text = cat<"行っちゃったね、", kStage1RoleName>, .afterclose = true}, miruru(2, 1))),
+  /* 19 */ seq(line({.text = "行っちゃったね、ミオちゃん", .afterclose = true}, miruru(2, 1))),
   /* 20 */ seq(line({.text = "うん。でも、かけらはもらえたよ", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 21 */ seq(line({.text = "${username}、やったね！\nひとつめのかけら、ゲットだよ", .afterclose = false},

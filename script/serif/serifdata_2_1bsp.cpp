@@ -1,4 +1,4 @@
-// 2-SP1, after the battle: Akira owns her defeat, and Hikari entrusts the avatar with
+// 2-SP1, after the battle: Akira owns his defeat, and Hikari entrusts the avatar with
 // mending the legendary costume.
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"

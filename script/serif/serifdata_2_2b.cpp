@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 15, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "くーっ、負けた！\nキミ、なかなかやるじゃないか！", .afterclose = false}, captain(5))),
   /* 4 */ seq(line({.text = "こんなに燃えたバトルは久しぶりだ！", .afterclose = true}, captain())),
-  /* 5 */ seq(line({.text = "ナツキ先輩のコーデも、すごかったです", .afterclose = true}, avatar(1))),
+  /* 5 */ seq(line({.text = "ナツキ先輩の元気、ずっと伝わってきました", .afterclose = true}, avatar(1))),
   /* 6 */ seq(line({.text = "約束のかけらだ。\n持っていってくれ！", .afterclose = false}, captain())),
   /* 7 */ seq(line({.text = "それから、キミの走りっぷり……\nいや、コーデっぷりに惚れた！", .afterclose = false},
                    captain())),

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1, .namepos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 4}, kFadeIn)),
   /* 3 */ seq(line({.text = "うそっ、負けちゃった！？\nわたしの発明コーデが……", .file = "2_94"},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .balloon = 6, .type = 4})),
-  /* 4 */ seq(line({.text = "レナちゃんのコーデもすごかったよ"}, {.id = -999, .pos = 1, .emotion = 2})),
+  /* 4 */ seq(line({.text = "レナちゃんの発明コーデ、かわいかったよ"}, {.id = -999, .pos = 1, .emotion = 2})),
   /* 5 */ seq(line({.text = "えへへ、ありがと！\n次はもっとすごいの作るね！", .file = "2_95"},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),
   /* 6 */ seq(unset({.id = 2, .pos = 2, .type = 4})),

@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
   /* 20 */ seq(line({.text = "もしかして……バトルですか？", .afterclose = true}, avatar(10, 10))),
   /* 21 */ seq(line({.text = "ええ。ただし、ここは図書室。\n騒がしいコーデは禁止よ", .afterclose = false},
                     keeper(kName16))),
-  /* 22 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "で\n静かに勝負よ。">, .afterclose = true},
+  /* 22 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "で\n静かに勝負よ">, .afterclose = true},
                     keeper(kName16))),
   /* 23 */ seq(fadeOut()));
 }  // namespace

@@ -1,5 +1,6 @@
 // 2-5, before the battle: the student council's shadow waits in the council room. Her
-// voice and her smile give her away, but she will admit nothing and sets the theme.
+// voice gives Rena away; she owns that Hikari asked her to play the part, keeps it up
+// and sets the theme.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -42,21 +43,21 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "はい。扉のかけらを探していて……\u3000", .afterclose = true}, avatar(3))),
   /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true}, shadow(1))),
   /* 18 */ seq(line({.text = "あの……もしかして、レナちゃん？", .afterclose = false}, avatar(3, 3))),
-  /* 19 */ seq(line({.text = "（髪型も服もちがうけど、似てる……）", .afterclose = false}, avatar(3))),
-  /* 20 */ seq(line({.text = "声も、レナちゃんそっくりなんだけど", .afterclose = true}, avatar(3))),
-  /* 21 */ seq(line({.text = "……人ちがいね。\nそんな元気な子は知らないわ", .afterclose = false}, shadow(1))),
+  /* 19 */ seq(line({.text = "（髪型も服もちがうけど、やっぱり……）", .afterclose = false}, avatar(3))),
+  /* 20 */ seq(line({.text = "その声、絶対レナちゃんだよね？", .afterclose = true}, avatar(3))),
+  /* 21 */ seq(line({.text = "……ひかりに頼まれて、\n今日だけ影の役なの", .afterclose = false}, shadow(1))),
   /* 22 */ seq(line({.text = "それより、かけらがほしいなら\nわたしを納得させてみせて", .afterclose = true},
                     shadow(4))),
-  /* 23 */ seq(line({.text = "い、今ちょっと笑いましたよね？", .afterclose = false}, avatar(10, 6))),
-  /* 24 */ seq(line({.text = "やっぱりレナちゃんじゃ……", .afterclose = false}, avatar(6))),
-  /* 25 */ seq(line({.text = "あっ、でも人ちがいなら\n失礼ですよね……", .afterclose = true}, avatar(6))),
-  /* 26 */ seq(line({.text = "……こほん。聞かなかったことにするわ", .afterclose = true}, shadow(5))),
+  /* 23 */ seq(line({.text = "ひ、ひかり先輩に頼まれて！？", .afterclose = false}, avatar(10, 6))),
+  /* 24 */ seq(line({.text = "先輩、何を考えてるんだろう……", .afterclose = false}, avatar(6))),
+  /* 25 */ seq(line({.text = "あっ、でも今は\n副会長さん、なんだよね……", .afterclose = true}, avatar(6))),
+  /* 26 */ seq(line({.text = "……こほん。今の話は、聞かなかったことに", .afterclose = true}, shadow(5))),
   /* 27 */ seq(line({.text = "――キーンコーンカーンコーン", .afterclose = true}, {.id = 99})),
   /* 28 */ seq(line({.text = "下校の時間ね。\n手短にすませましょう", .afterclose = false}, shadow(1))),
   /* 29 */ seq(line({.text = "生徒会の一員たるもの、\n装いも凛としていなくては", .afterclose = false},
                     shadow(1))),
   /* 30 */ seq(line({.text = "あなたにその覚悟があるか、\n見せてもらうわ", .afterclose = false}, shadow(1))),
-  /* 31 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で来なさい。">, .afterclose = true},
+  /* 31 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で来なさい">, .afterclose = true},
                     shadow(4))),
   /* 32 */ seq(fadeOut()));
 }  // namespace

@@ -1,5 +1,5 @@
-// 2-5, after the battle: the shadow hands over the piece and keeps up her act, until a
-// friend calls her by name from the corridor.
+// 2-5, after the battle: the shadow hands over the piece and keeps up her act, badly,
+// until a whistle from the track calls her to practice.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -21,17 +21,17 @@ constexpr Chara shadow(int emotion, std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_02.png"), mainTitle(kTitle), title(kStage5Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……見事だったわ。\nあなたの覚悟、たしかに見た", .afterclose = true}, shadow(1))),
-  /* 4 */ seq(line({.text = "かけら、いただけますか？", .afterclose = true}, avatar(3))),
+  /* 3 */ seq(line({.text = "……完敗ね。\nあなたの覚悟、たしかに見た", .afterclose = true}, shadow(1))),
+  /* 4 */ seq(line({.text = "かけら、もらってもいい？", .afterclose = true}, avatar(3))),
   /* 5 */ seq(line({.text = "ええ。約束だもの、はい！", .afterclose = true}, shadow(4, 5))),
-  /* 6 */ seq(line({.text = "……今の『はい！』、やっぱり……", .afterclose = true}, avatar(3, 10))),
-  /* 7 */ seq(line({.text = cat<"こ、こほん。\n", kStage5RoleName, "に、正体などないわ">, .afterclose = false},
+  /* 6 */ seq(line({.text = "……今の『はい！』、いつものレナちゃんだ", .afterclose = true}, avatar(3, 10))),
+  /* 7 */ seq(line({.text = cat<"こ、こほん。\n今日は最後まで", kStage5RoleName, "なの">, .afterclose = false},
                    shadow(1))),
   /* 8 */ seq(line({.text = "次の七不思議は、もっと手ごわい。\n気を抜かないことね", .afterclose = false}, shadow(1))),
   /* 9 */ seq(line({.text = "せいぜい、がんばりなさい。\n……ふふっ", .afterclose = true}, shadow(16))),
-  /* 10 */ seq(line({.text = "（今、ふふって……\n絶対レナちゃんだよね？)", .afterclose = true}, avatar(10, 8))),
-  /* 11 */ seq(line({.text = "――おーい、レナー！部活行くよー！", .afterclose = true}, {.id = 99})),
-  /* 12 */ seq(line({.text = "（……やっぱり、レナちゃんだ）", .afterclose = true}, avatar(10))),
+  /* 10 */ seq(line({.text = "（今、ふふって……\n役、ぜんぜん続いてないよ)", .afterclose = true}, avatar(10, 8))),
+  /* 11 */ seq(line({.text = "――ピピーッ！", .afterclose = true}, {.id = 99})),
+  /* 12 */ seq(line({.text = "（あっ、陸上部の集合の笛だ……！）", .afterclose = true}, avatar(10))),
   /* 13 */ seq(fadeOut()));
 }  // namespace
 

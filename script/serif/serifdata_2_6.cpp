@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line({.text = "――タタタタッ……"}, {.id = 99}), unset({.id = 1, .pos = 2, .type = 3})),
   /* 12 */ seq(line({.text = "あっ、行っちゃった……！"}, avatar(10, 6))),
   /* 13 */ seq(set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 14 */ seq(line({.text = "今の、ひかり先輩だったよね？\n仮面、ぜんぜん隠れてなかったよ", .afterclose = true},
+  /* 14 */ seq(line({.text = "今の、ひかり先輩だったよね？\n仮面で、ぜんぜん顔が隠れてなかったよ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 6})),
   /* 15 */ seq(line({.text = "うん……どうして仮面なんか？", .afterclose = true}, avatar(10))),
   /* 16 */ seq(unset({.id = 5})),
@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
   /* 26 */ seq(line({.text = "（先輩が、何か隠してる……？）", .afterclose = false}, avatar(6))),
   /* 27 */ seq(line({.text = "（もしかして、ひみつの扉と\n関係があるのかな）", .afterclose = true}, avatar(6))),
   /* 28 */ seq(line({.text = "知りたければ、わたしに\n勝ってごらんなさい！", .afterclose = false}, masked(18, 2))),
-  /* 29 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で踊りましょう。">, .afterclose = true},
+  /* 29 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で踊りましょう">, .afterclose = true},
                     masked(18))),
   /* 30 */ seq(fadeOut()));
 }  // namespace

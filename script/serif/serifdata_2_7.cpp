@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
   /* 20 */ seq(line({.text = "かけら……譜面台にあった、この石？", .afterclose = false}, pianist(kName18))),
   /* 21 */ seq(line({.text = "いいわ。でも、ただでは\n渡せないの", .afterclose = false}, pianist(kName18))),
   /* 22 */ seq(line({.text = "わたしの音に合う装いで、挑んでみて", .afterclose = false}, pianist(kName18))),
-  /* 23 */ seq(line({.text = cat<tagged<kStage7Colour, kStage7Phrase>, "を\nいっしょに奏でましょう。">,
+  /* 23 */ seq(line({.text = cat<tagged<kStage7Colour, kStage7Phrase>, "を\nいっしょに奏でましょう">,
                      .afterclose = true},
                     pianist(kName18))),
   /* 24 */ seq(fadeOut()));

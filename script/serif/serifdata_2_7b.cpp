@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    kPianist)),
   /* 7 */ seq(line({.text = "これ、約束のかけらよ", .afterclose = true}, kPianist)),
   /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, avatar(3))),
-  /* 9 */ seq(line({.text = "それと……ひとつ、気になることが\nあるの", .afterclose = false}, kPianist)),
+  /* 9 */ seq(line({.text = "それと……ひとつ、\n気になることがあるの", .afterclose = false}, kPianist)),
   /* 10 */ seq(line({.text = "夜の学園で、仮面の人影を見たのよ", .afterclose = false}, kPianist)),
   /* 11 */ seq(line({.text = "中庭のほうへ消えていったわ", .afterclose = true}, kPianist)),
   /* 12 */ seq(line({.text = "仮面の人……ひかり先輩？", .afterclose = false},

@@ -12,9 +12,9 @@ using namespace coord::text::chapter2;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_002_01.png"), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 19, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "ふふ、負けちゃった", .afterclose = false},
+  /* 3 */ seq(line({.text = "ふふ、わたしの負けね", .afterclose = false},
                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19, .balloon = 11})),
-  /* 4 */ seq(line({.text = "でも、とっても楽しかったわ", .afterclose = false},
+  /* 4 */ seq(line({.text = "花壇の花も、喜んでるみたい", .afterclose = false},
                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),
   /* 5 */ seq(line({.text = "このかけらは、あなたに預けるわ。\n約束の続きを見つけてね", .afterclose = true},
                    {.id = 19, .pos = 2, .namepos = 2, .name = kName19})),

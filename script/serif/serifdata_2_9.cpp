@@ -13,7 +13,7 @@ using namespace coord::text::chapter2;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_003_01.png"), mainTitle(kTitle), title(kStage9Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（夜の講堂……ここにピースが？）"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 3 */ seq(line({.text = "（夜の講堂……ここにかけらが？）"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 4 */ seq(delay(1)),
   /* 5 */ seq(unset({.id = -999, .pos = 1})),
   /* 6 */ seq(set({.id = 20, .pos = 5}, kFadeIn)),
@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 21 */ seq(line({.text = "かけら？ああ、これか。\nマイクスタンドに引っかかってた", .afterclose = true},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20, .balloon = 6})),
-  /* 22 */ seq(line({.text = "（あれは、まちがいなく\nパズルのピースだ……！）", .afterclose = true},
+  /* 22 */ seq(line({.text = "（あれは、まちがいなく\nパズルのかけらだ……！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 23 */ seq(line({.text = "悪いけど、タダでは渡せないな", .afterclose = false},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
   /* 29 */ seq(line({.text = "あんたのコーデで、あたしを\nシビれさせてみな！", .afterclose = false},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
-  /* 30 */ seq(line({.text = cat<tagged<kStage9Colour, kStage9Phrase>, "\nで熱くいこうぜ！">, .afterclose = true},
+  /* 30 */ seq(line({.text = cat<tagged<kStage9Colour, kStage9Phrase>, "\nこいつで熱くいこうぜ！">, .afterclose = true},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
   /* 31 */ seq(fadeOut()));
 }  // namespace

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,
                   {.data = Data{.afterclose = true}, .character = Chara{.id = 20, .pos = 2}})),
   /* 9 */ seq(set({.id = 5, .pos = 2})),
-  /* 10 */ seq(line({.text = "ふわぁ……バトル、終わった？", .afterclose = true},
+  /* 10 */ seq(line({.text = "んん……バトル、終わった？", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 5})),
   /* 11 */ seq(line({.text = "（ミルル、寝ちゃってたんだ……\nもう夜も遅いもんね）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

@@ -1,6 +1,7 @@
-// 3-10, before the battle: out of the door, the avatar stands at the academy gate at
-// dusk, where its sister finds it remembering the entrance day. The next morning Mio
-// meets it at the gate, senses how it has grown and challenges it.
+// 3-10, before the battle: out of the door, the avatar stands at the academy gate,
+// where its sister has waited for it and finds it remembering the entrance day. The next
+// morning Mio, who has missed it, meets it at the gate, senses how it has grown and
+// challenges it.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -28,7 +29,7 @@ constexpr Chara mio(int emotion, std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_001_03.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage10Title),
               set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2}, kFadeIn), bgm("bgm_start")),
-  /* 2 */ seq(line(says("あら……？こんな時間に\nどうしたの？"), sister(10, 3))),
+  /* 2 */ seq(line(says("あっ……！おかえり、\n待ってたのよ"), sister(10, 3))),
   /* 3 */ seq(line(goesOn("お姉ちゃん……！"), me(1))),
   /* 4 */ seq(line(says("（扉を抜けたら、\n学園の門の前だった……）"), me(1))),
   /* 5 */ seq(line(says("ぼんやりしちゃって。さては\n何か悩みごとね？"), sister(1))),
@@ -43,19 +44,19 @@ constexpr auto kScene = scene(
   /* 13 */ seq(fadeIn()),
   /* 14 */ seq(set({.id = -999, .pos = 1})),
   /* 15 */ seq(set({.id = 3, .pos = 2, .type = 3})),
-  /* 16 */ seq(line(says("おはよう！\n今日は早いんだね"), mio(4))),
+  /* 16 */ seq(line(says("おはよう！\nやっと会えた……！"), mio(4))),
   /* 17 */ seq(line(says("ミオちゃん！おはよう！"), me(1, 10))),
   /* 18 */ seq(line(goesOn("${username}、最近ずっと\nどこかに行ってたでしょ？"), mio(1))),
   /* 19 */ seq(line(says("図書室にも来ないから、\n心配してたんだよ"), mio(1))),
   /* 20 */ seq(line(goesOn("ごめんね。\nちょっと遠くまで……"), me(3))),
   /* 21 */ seq(line(says("でも、もう大丈夫。\nちゃんと帰ってきたから"), me(3))),
-  /* 22 */ seq(line(says("……なんだか、\n少し大人っぽくなった？"), mio(10))),
+  /* 22 */ seq(line(says("……あれ？なんだか、\n少し大人っぽくなった？"), mio(10))),
   /* 23 */ seq(line(goesOn("そうかな？"), me(1))),
   /* 24 */ seq(line(goesOn("うん、絶対そう！\nだから、ちょっと悔しいな"), mio(4, 11))),
   /* 25 */ seq(line(says("悔しい……？"), me(2))),
-  /* 26 */ seq(line(says("わたしも、負けて\nいられないってこと！"), mio(1))),
+  /* 26 */ seq(line(says("わたしも、\n負けていられないってこと！"), mio(1))),
   /* 27 */ seq(line(says("うん、受けて立つよ！"), me(1))),
-  /* 28 */ seq(line(says(cat<"入学式の日を思い出して、\n", tagged<kStage10Colour, kStage10Phrase>, "で勝負してください。">),
+  /* 28 */ seq(line(says(cat<"あの入学式の日みたいに、\n", tagged<kStage10Colour, kStage10Phrase>, "で勝負しよう！">),
                     mio(11))),
   /* 29 */ seq(fadeOut()));
 }  // namespace

@@ -18,7 +18,7 @@ constexpr Chara me(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .e
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = 2, .pos = 1, .type = 6}), set({.id = 4, .pos = 2, .type = 7})),
-  /* 3 */ seq(line(bare("まさか、ボクが\n負けるなんて……！", "4_85"),
+  /* 3 */ seq(line(bare("うわ、やられた……！\n主任の座、取られちゃったよ", "4_85"),
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 9, .type = 7})),
   /* 4 */ seq(line(bare("すごーい！\n新しい主任の誕生だね！", "2_106"),
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 10, .type = 6})),
@@ -26,8 +26,8 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = -999, .pos = 1})),
   /* 7 */ seq(line(bare("えへへ、なんだか照れるな"), me(1))),
   /* 8 */ seq(line(bare("（主任って、何をすれば\nいいんだろう……）"), me(1))),
-  /* 9 */ seq(line(bare("（でも、みんなと一緒なら\nきっと楽しい）"), me(3))),
-  /* 10 */ seq(line(bare("アキラさん、これから\nよろしくね"), me(3))),
+  /* 9 */ seq(line(bare("（でも、みんなといっしょなら\nきっと楽しい）"), me(3))),
+  /* 10 */ seq(line(bare("アキラくん、これから\nよろしくね"), me(3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace
 

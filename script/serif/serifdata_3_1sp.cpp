@@ -1,6 +1,7 @@
-// Special route 1, before the battle: back in the club room, the avatar finds it renamed
-// "the lab" and everyone in lab coats. Akira hands it a challenge: whoever wins becomes
-// the lab's chief; Hikari joins in, Rena makes herself the judge, and Akira goes first.
+// Special route 1, before the battle: back in Akira's secret laboratory, the avatar
+// finds it named "the lab" and everyone in lab coats. Akira hands it a challenge: whoever
+// wins becomes the lab's chief; Hikari joins in, Rena makes herself the judge, and Akira
+// goes first.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -40,37 +41,37 @@ constexpr Chara akira(int emotion, std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp1Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("（部室に来るのも、久しぶりだな）"), meUnplated(1))),
-  /* 4 */ seq(line(says("こんにちは……あれ？\n誰もいないのかな"), meUnplated(1))),
+  /* 3 */ seq(line(goesOn("（ひみつの研究室、久しぶりだな）"), meUnplated(1))),
+  /* 4 */ seq(line(says("こんにちは……あれ？\nだれもいないのかな"), meUnplated(1))),
   /* 5 */ seq(set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
   /* 6 */ seq(line(says("あっ、来た来た！\n待ってたよー！", "2_100"), rena(2, 1, 6))),
-  /* 7 */ seq(line(says("レナちゃん！？\nその白衣、どうしたの？"), meUnplated(10, 3))),
+  /* 7 */ seq(line(says("レナちゃん、白衣！？\n本物の研究者みたい！"), meUnplated(10, 3))),
   /* 8 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
   /* 9 */ seq(set({.id = 4, .pos = 2, .type = 7}, kFadeIn)),
-  /* 10 */ seq(line(says("今日からここはラボなんだ。\nボクが名付けた", "4_71"), akira(1))),
+  /* 10 */ seq(line(says("ひみつの研究室は今日から、\n『ラボ』って呼ぶことにした", "4_71"), akira(1))),
   /* 11 */ seq(unset({.id = 4, .pos = 2, .type = 7})),
   /* 12 */ seq(set({.id = 2, .pos = 2, .type = 6})),
   /* 13 */ seq(line(says("アキラったら、朝から\nずっとこの調子なの", "2_101"), rena(2, 1))),
   /* 14 */ seq(unset({.id = -999, .pos = 1})),
   /* 15 */ seq(set({.id = 1, .pos = 1, .type = 7}, kFadeIn)),
-  /* 16 */ seq(line(says("まったく……部室の看板まで\n書き換えるなんて", "1_65"), hikari(1, 1))),
+  /* 16 */ seq(line(says("まったく……研究室の看板まで\n書き換えるなんて", "1_65"), hikari(1, 1))),
   /* 17 */ seq(unset({.id = 1, .pos = 1, .type = 7}), unset({.id = 2, .pos = 2, .type = 6})),
   /* 18 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .type = 7})),
   /* 19 */ seq(line(says("ひかり先輩まで白衣を……"), me(3, 3))),
-  /* 20 */ seq(line(goesOn("研究には、まず形からさ。", "4_72"), akira(1))),
+  /* 20 */ seq(line(goesOn("研究には、まず形からさ", "4_72"), akira(1))),
   /* 21 */ seq(line(says("キミの分の白衣もあるよ", "4_73"), akira(1))),
   /* 22 */ seq(unset({.id = 4, .pos = 2, .type = 7})),
   /* 23 */ seq(set({.id = 2, .pos = 2, .type = 6})),
-  /* 24 */ seq(line(says("テーマは『新しいコーデの\n発明』なんだって！", "2_102"), rena(2, 1))),
+  /* 24 */ seq(line(says("目標は『新しいコーデの\n発明』なんだって！", "2_102"), rena(2, 1))),
   /* 25 */ seq(line(goesOn("コーデの発明！？"), me(10, 6))),
   /* 26 */ seq(line(goesOn("（なんだか、楽しそうかも）"), me(3))),
-  /* 27 */ seq(line(says("それで、わたしは何を\nすればいいの？"), me(3, 3))),
+  /* 27 */ seq(line(says("それで、わたしは\n何をすればいいの？"), me(3, 3))),
   /* 28 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
   /* 29 */ seq(set({.id = 4, .pos = 2, .type = 7})),
   /* 30 */ seq(line(goesOn("実はこれを、キミに\n渡したくてね", "4_74"), akira(1))),
   /* 31 */ seq(line(says("ボクからの挑戦状だ", "4_75"), akira(1))),
   /* 32 */ seq(line(says("挑戦状……？"), me(3, 6))),
-  /* 33 */ seq(line(goesOn("ラボの主任を決めたいんだ。", "4_76"), akira(1))),
+  /* 33 */ seq(line(goesOn("ラボの主任を決めたいんだ", "4_76"), akira(1))),
   /* 34 */ seq(line(goesOn("……ふあ。昨日は徹夜で\n研究してたから眠くて", "4_77"), akira(5))),
   /* 35 */ seq(line(says("とにかく、勝った人が主任。\nシンプルだろう？", "4_78"), akira(1))),
   /* 36 */ seq(line(goesOn("ええっ、わたしが\n主任候補なの！？"), me(10))),
@@ -79,7 +80,7 @@ constexpr auto kScene = scene(
   /* 39 */ seq(unset({.id = 4, .pos = 2, .type = 7})),
   /* 40 */ seq(set({.id = 2, .pos = 2, .type = 6})),
   /* 41 */ seq(line(goesOn("いいね、盛り上がってきた！", "2_103"), rena(2, 1))),
-  /* 42 */ seq(line(says("……あれ？でも、ひかり先輩は\n反対してなかったっけ？", "2_104"), rena(2, 6))),
+  /* 42 */ seq(line(says("……あれ？でも、ひかりは\n反対してなかったっけ？", "2_104"), rena(2, 6))),
   /* 43 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 2, .pos = 2, .type = 6})),
   /* 44 */ seq(set({.id = 1, .pos = 1, .type = 7}), set({.id = 4, .pos = 2, .type = 7})),
   // Akira only glares: no words, so no clip.
@@ -87,17 +88,17 @@ constexpr auto kScene = scene(
   /* 46 */ seq(line(says("反対はしていないわ。\n看板のことは別だけど", "1_66"), hikari(1, 15))),
   /* 47 */ seq(line(says("なら、ひかりも挑戦するかい？", "4_79"), akira(1))),
   /* 48 */ seq(line(says("望むところよ。\n主任の座は渡さないわ", "1_67"), hikari(1, 9, 4))),
-  /* 49 */ seq(line(says("ふあ……おかげで\n眠気が覚めてきたよ", "4_80"), akira(5))),
+  /* 49 */ seq(line(says("……おかげで、\n眠気が覚めてきたよ", "4_80"), akira(5))),
   /* 50 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
   /* 51 */ seq(set({.id = 2, .pos = 1, .type = 6})),
   /* 52 */ seq(line(says("じゃあ、わたしは審査係！\nみんな頑張ってね！", "2_105"), rena(1, 4))),
   /* 53 */ seq(unset({.id = 2, .pos = 1, .type = 6})),
   /* 54 */ seq(set({.id = -999, .pos = 1})),
-  /* 55 */ seq(line(says("まずは、わたしとアキラさんの\n勝負だね"), me(3))),
+  /* 55 */ seq(line(says("まずは、わたしとアキラくんの\n勝負だね"), me(3))),
   /* 56 */ seq(line(goesOn("そう。最初の実験だ", "4_81"), akira(1))),
   /* 57 */ seq(line(says("キミの発想、楽しみにしてるよ", "4_82"), akira(4))),
   /* 58 */ seq(line(says("よーし、負けないよ！"), me(10, 6))),
-  /* 59 */ seq(line(goesOn("いい顔だ。では、お題を。", "4_83"), akira(4))),
+  /* 59 */ seq(line(goesOn("いい顔だ。じゃあ、お題を", "4_83"), akira(4))),
   /* 60 */ seq(line(says(cat<tagged<kSp1Colour, kSp1Phrase>, "で勝負だ！">, "4_84"), akira(8))),
   /* 61 */ seq(fadeOut()));
 }  // namespace

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_002_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage2Title),
               bgm("bgm_parade")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……ボクの負けだ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……参った、ボクの負けだ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 12, .balloon = 7,
                     .type = 6})),
   /* 4 */ seq(line({.text = "キミのコーデには、\n少しの迷いもなかった", .afterclose = false},
@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
   /* 7 */ seq(line({.text = "団長……？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 8 */ seq(line({.text = "（まだ試練が続くんだ……）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（えっ、まだ試練が続くの……！？）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 9 */ seq(line({.text = "心配はいらないさ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                      .type = 6})),
   /* 12 */ seq(line({.text = "ファ、ファン！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
-  /* 13 */ seq(line({.text = "ふふ。また会おう、旅の人", .afterclose = true},
+  /* 13 */ seq(line({.text = "ふふ。続きは学園でね、旅の人", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
   /* 14 */ seq(fadeOut()));
 }  // namespace

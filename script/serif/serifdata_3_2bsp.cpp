@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
   /* 3 */ seq(line({.text = "――ピコーン！"}, {.id = 99})),
   /* 4 */ seq(line(goesOn("今の音、なに！？", "2_113"), rena(10, 6))),
-  /* 5 */ seq(line(says("あっ、ひかり先輩の\nひらめきの音だ！", "2_114"), rena(4))),
+  /* 5 */ seq(line(says("あっ、ひかりの\nひらめきの音だ！", "2_114"), rena(4))),
   /* 6 */ seq(line(goesOn("ひかり先輩、ノートに\nすごい勢いで書いてる"), me(1))),
   /* 7 */ seq(line(goesOn("バトルのおかげで、\n何か見つかったのかな"), me(1))),
   /* 8 */ seq(line(says("よかった……！"), me(4))),

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_002_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage3Title),
               bgm("bgm_parade")),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "騎士さんは、団長が\n待ってるって言ってたけど……", .afterclose = true},
+  /* 3 */ seq(line({.text = "アキラくんは、団長が\n待ってるって言ってたけど……", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 4 */ seq(line({.text = "団長って、パレードで\nいちばんえらい人かな？", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 6})),
@@ -63,7 +63,7 @@ constexpr auto kScene = scene(
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
   /* 32 */ seq(line({.text = "はい！いつでもどうぞ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
-  /* 33 */ seq(line({.text = "はっはっは！いい返事だ！", .afterclose = false},
+  /* 33 */ seq(line({.text = "はっはっは！威勢がいいな！", .afterclose = false},
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 11})),
   /* 34 */ seq(line({.text = cat<"わたしは", kStage3RivalName, "！\n行進の先頭に立つ者だ">, .afterclose = false},
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
@@ -79,7 +79,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 40 */ seq(line({.text = "では、お題を発表する！", .afterclose = false},
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
-  /* 41 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "で行進しましょう！">, .afterclose = true},
+  /* 41 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "で行進するのだ！">, .afterclose = true},
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 5})),
   /* 42 */ seq(fadeOut()));
 }  // namespace

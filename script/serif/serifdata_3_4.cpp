@@ -1,6 +1,6 @@
-// 3-4, before the battle: back on the square the avatar wonders at the look-alikes;
-// a green examiner who looks like Hikari finds it dressing to please, and tests it on
-// being itself.
+// 3-4, before the battle: back on the square the avatar wonders at the faces it meets;
+// Hikari, the land's green examiner, finds it dressing to please, and tests it on being
+// itself.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -18,9 +18,9 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 4 */ seq(line({.text = "黒衣の審査員さんは、\nレナちゃんにそっくりで", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 5 */ seq(line({.text = "青の騎士さんは、\nアキラくんにそっくりだった", .afterclose = false},
+  /* 5 */ seq(line({.text = "青の騎士は、本物の\nアキラくんだったし", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 6 */ seq(line({.text = "これって、偶然なのかな？", .afterclose = true},
+  /* 6 */ seq(line({.text = "これって、どういうことなのかな？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 7 */ seq(line({.text = "うーん……わたしにもわからないの", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12})),
@@ -44,9 +44,9 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
   /* 18 */ seq(line({.text = "ひかり先輩……！？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 19 */ seq(line({.text = "（……ううん、きっとまた\nそっくりさんなんだ）", .afterclose = false},
+  /* 19 */ seq(line({.text = "（アキラくんと同じで、\n先輩も来てたんだ……）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 20 */ seq(line({.text = "あなたも、試練の人ですか？", .afterclose = true},
+  /* 20 */ seq(line({.text = "先輩も、この国の試練を……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 21 */ seq(line({.text = cat<"ええ。わたしは", kStage4RivalName, "。\n四つ目の試練を受け持つ者よ">,
                      .afterclose = true},
@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 23 */ seq(line({.text = "ふふ、そんなに身構えないで", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
-  /* 24 */ seq(line({.text = "（笑い方まで、\nひかり先輩にそっくり……）", .afterclose = true},
+  /* 24 */ seq(line({.text = "（先輩、なんだか\n楽しそう……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 10})),
   /* 25 */ seq(line({.text = "ここまでのあなたの戦い、\nずっと見ていたわ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 5, .type = 6})),
@@ -78,11 +78,11 @@ constexpr auto kScene = scene(
   /* 34 */ seq(line({.text = "それが、緑の試験よ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
   // The words hang in the air while the examiner steps aside and Miruru answers them.
-  /* 35 */ seq(line({.text = "飾らない、わたし……", .afterclose = false},
+  /* 35 */ seq(line({.text = "えっ……飾らない、わたし……？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 36 */ seq(unset({.id = 1, .pos = 2, .type = 6})),
   /* 37 */ seq(set({.id = 5, .pos = 2})),
-  /* 38 */ seq(line({.text = "だいじょうぶ！いつもの\nままでいいってことだよ", .afterclose = true},
+  /* 38 */ seq(line({.text = "だいじょうぶ！\nいつものままでいいってことだよ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
   /* 39 */ seq(line({.text = "うん……そうだね", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
@@ -92,7 +92,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
   /* 43 */ seq(line({.text = "では、試験を始めるわ", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
-  /* 44 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で試させてもらうわ。">, .afterclose = true},
+  /* 44 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で試させてもらうわ">, .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
   /* 45 */ seq(fadeOut()));
 }  // namespace

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage4Title),
               bgm("bgm_ch_3")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line({.text = "ふふ、合格よ。いい顔をしているわ", .afterclose = true},
+  /* 3 */ seq(line({.text = "ふふ、合格よ。それでこそあなただわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
   /* 4 */ seq(line({.text = "ありがとうございます", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

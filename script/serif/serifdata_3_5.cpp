@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 10 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 5, .pos = 2})),
   /* 11 */ seq(set({.id = 24, .pos = 5}, kFadeIn)),
-  /* 12 */ seq(line({.text = "扉を開けた子……\nあなたは、何を選ぶのかしら", .afterclose = true},
+  /* 12 */ seq(line({.text = "扉の向こうから来た子……\nあなたは、何を選ぶのかしら", .afterclose = true},
                     {.id = 24, .pos = 5, .namepos = 1, .name = kUnknownName})),
   /* 13 */ seq(unset({.id = 24, .pos = 5})),
   // The avatar runs to the middle of the empty stage after the voice, and stops there.
@@ -63,11 +63,11 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 31 */ seq(unset({.id = 5, .pos = 2})),
   /* 32 */ seq(set({.id = 22, .pos = 2})),
-  /* 33 */ seq(line({.text = "あの、それで", .afterclose = false},
+  /* 33 */ seq(line({.text = "あの、さっき", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 34 */ seq(line({.text = "さっき、主役が来ないって", .afterclose = false},
+  /* 34 */ seq(line({.text = "主役が来ないって聞こえて……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 35 */ seq(line({.text = "聞こえちゃったんですけど……", .afterclose = true},
+  /* 35 */ seq(line({.text = "何かあったんですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
   /* 36 */ seq(line({.text = "おや、聞かれていたか。\nそのとおりさ", .afterclose = true},
                     {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
@@ -103,7 +103,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 7})),
   /* 54 */ seq(line({.text = "いい返事だ。では、\nきみの衣装を見せてもらおう", .afterclose = false},
                     {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
-  /* 55 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で幕を開けよう。">, .afterclose = true},
+  /* 55 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で幕を開けよう">, .afterclose = true},
                     {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
   /* 56 */ seq(fadeOut()));
 }  // namespace

@@ -39,9 +39,9 @@ constexpr auto kScene = scene(
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .balloon = 9, .type = 1})),
   /* 16 */ seq(line({.text = "また、試練……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 17 */ seq(line({.text = "（この子、だれかに\n似ている気がする）", .afterclose = false},
+  /* 17 */ seq(line({.text = "（この子、なんだか\nわたしに似てる……？）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 18 */ seq(line({.text = "（でも、思い出せない……）", .afterclose = false},
+  /* 18 */ seq(line({.text = "（鏡の中の、わたし……？）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   // She cuts in before the question is finished.
   /* 19 */ seq(line({.text = "あなたは、いったい――", .afterclose = true},
@@ -85,7 +85,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 39 */ seq(line({.text = "いいわ。その言葉が\n本物か、うつしてあげる", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
-  /* 40 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で\n映し合いましょう。">, .afterclose = true},
+  /* 40 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で\nうつし合いましょう">, .afterclose = true},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
   /* 41 */ seq(fadeOut()));
 }  // namespace

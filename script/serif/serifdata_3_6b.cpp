@@ -1,5 +1,5 @@
 // 3-6, after the battle: the mirror finds no doubt left in the avatar; the girl gives
-// Miruru back and leaves the riddle of the look-alikes for the end of the journey.
+// Miruru back and leaves the riddle of the judge's face for the end of the journey.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -30,13 +30,13 @@ constexpr auto kScene = scene(
                    {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
   /* 10 */ seq(line({.text = "訪れた人の心を、うつしてきただけ", .afterclose = true},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
-  /* 11 */ seq(line({.text = "じゃあ、あの審査員さんや\n騎士さんも……？", .afterclose = true},
+  /* 11 */ seq(line({.text = "じゃあ、最初の審査員さんも\nあなたが……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 12 */ seq(line({.text = "ふふ、それはあなたが確かめて", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
   /* 13 */ seq(line({.text = "答えは、旅の終わりに\nきっと見つかるわ", .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName})),
-  /* 14 */ seq(line({.text = "旅の終わり……", .afterclose = false},
+  /* 14 */ seq(line({.text = "えっ、旅の終わり……？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 15 */ seq(line({.text = "うん、確かめてみせる！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

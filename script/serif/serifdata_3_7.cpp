@@ -1,6 +1,7 @@
 // 3-7, before the battle: in a street full of violet smoke Miruru goes ahead alone; a
-// bell calls the avatar into the fortune-teller's house, whose keeper has already read
-// its return in her crystal and tells its fate with a battle.
+// bell calls the avatar into the fortune-teller's house. Miruru comes back, names the
+// house's keeper as the next trial and goes on to look for the door; the keeper, who
+// foresaw it all in her crystal, tells the avatar's fate with a battle.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -43,32 +44,32 @@ constexpr auto kScene = scene(
   /* 12 */ seq(line(says("うん、わかった。\nミルルも気をつけてね"), me(8))),
   /* 13 */ seq(unset({.id = 5, .pos = 2})),
   /* 14 */ seq(line({.text = "――カラン……カラン……"}, kOffStage)),
-  /* 15 */ seq(line(says("また鳴った……！\nだ、誰かいるの！？"), me(10, 6))),
+  /* 15 */ seq(line(says("また鳴った……！\nだ、だれかいるの！？"), me(10, 6))),
   /* 16 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_SET, {.data = Data{.afterclose = false},
                                                   .character = Chara{.id = 26, .pos = 2, .namepos = 2},
                                                   .animation = kFadeIn})),
   /* 17 */ seq(line(says("ようこそ、迷える子羊さん。\nここは占いの館よ"), keeper(8))),
   /* 18 */ seq(line(goesOn("う、占いの館……！？"), me(10, 10))),
-  /* 19 */ seq(line(says("あなたは……誰ですか？"), me(8))),
+  /* 19 */ seq(line(says("あなたは……だれですか？"), me(8))),
   /* 20 */ seq(line(says("わたしはこの館の主。\n星と水晶に導かれし者"), keeper())),
   /* 21 */ seq(line(says("さっきの鈴も、あなたが？"), me(6))),
   /* 22 */ seq(line(says("ええ。あなたを呼んだの。\nあなたの運命が見えたから"), keeper())),
   /* 23 */ seq(line(goesOn("わたしの……運命？"), me(6, 8))),
   /* 24 */ seq(line(goesOn("（なんだか、あやしい人……）"), me(6))),
   /* 25 */ seq(line(says("でも、今は友だちを\n待っているところなので……"), me(6))),
-  /* 26 */ seq(line(goesOn("ふふ、お友だちならすぐ戻るわ。"), keeper())),
+  /* 26 */ seq(line(goesOn("ふふ、お友だちならすぐ戻るわ"), keeper())),
   /* 27 */ seq(line(says("水晶がそう告げているもの。\nまた後で会いましょう"), keeper())),
   /* 28 */ seq(unset({.id = 26, .pos = 2})),
   /* 29 */ seq(set({.id = 5, .pos = 2})),
   /* 30 */ seq(line(goesOn("${username}！だいじょうぶ？\n変な気配がしたけど……"), miruru(8))),
-  /* 31 */ seq(line(says("この先の館に、次の試練の\n番人がいるみたい"), miruru(8))),
-  /* 32 */ seq(line(goesOn("（館の番人って、もしかして……）"), me(6))),
+  /* 31 */ seq(line(says("この館の主が、番人みたい。\nわたし、先に扉を見てくるね！"), miruru(8))),
+  /* 32 */ seq(line(goesOn("（館の主って、もしかして……）"), me(6))),
   /* 33 */ seq(line(says("（さっきの占い師さん……？）"), me(6))),
   /* 34 */ seq(unset({.id = 5, .pos = 2})),
   /* 35 */ seq(set({.id = 26, .pos = 2})),
   /* 36 */ seq(line(says("やっぱり、あなたが番人なんですね"), me(8))),
-  /* 37 */ seq(line(says("水晶の言ったとおりね。\nあなたはここへ戻ってきた"), keeper())),
-  /* 38 */ seq(line(says("えっ、最初からわかってたの！？"), me(10, 6))),
+  /* 37 */ seq(line(says("水晶の言ったとおりね。\nお友だちは戻ってきたでしょう？"), keeper())),
+  /* 38 */ seq(line(says("えっ、最初からわかってたんですか！？"), me(10, 6))),
   /* 39 */ seq(line(goesOn("運命は変えられない……\nと、言いたいところだけど"), keeper())),
   /* 40 */ seq(line(goesOn("あなたのおしゃれが\n運命を変えられるか、見せて"), keeper())),
   /* 41 */ seq(line(says(cat<tagged<kStage7Colour, kStage7Phrase>, "で運命を占うわ。\nさあ、水晶の前へどうぞ">),

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
               bgm("bgm_ch_3")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line(says("すっかり夕方になっちゃったね"), meUnplated(1))),
-  /* 4 */ seq(line(says("むう……この先の扉、\nなかなか開かないよ"), miruru(15, 1))),
+  /* 4 */ seq(line(says("むう……扉は開いたのに、\nまだ学園に帰れないよ"), miruru(15, 1))),
   /* 5 */ seq(line(says("番人さんが、どこかにいるのかな"), meUnplated(1))),
   /* 6 */ seq(line(says("――キーン、コーン、カーン、コーン……"), kOffStage)),
   /* 7 */ seq(line(says("チャイム……？\n学校みたいな音だね"), me(1, 3))),
@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line(goesOn("でも、進めば進むほど\n帰り道は遠くなる"), kOffStage)),
   /* 26 */ seq(line(goesOn("大切な人たちのこと、\n忘れないで……"), kOffStage)),
   /* 27 */ seq(line(says("あなたの、はじまりの場所を……"), kOffStage)),
-  /* 28 */ seq(line(says("待って！あなたは誰なの……？"), me(7))),
+  /* 28 */ seq(line(says("待って！あなたはだれなの……？"), me(7))),
   /* 29 */ seq(set({.id = 28, .pos = 2})),
   /* 30 */ seq(line(says("……泣いているのですか？"), president(10))),
   /* 31 */ seq(line(goesOn("ごめんなさい。急に\n声が聞こえて……"), me(7))),
@@ -81,7 +81,7 @@ constexpr auto kScene = scene(
   /* 46 */ seq(line(goesOn("扉の先へ進む覚悟が\nあるのなら……"), president())),
   // Cuts in before the president has finished.
   /* 47 */ seq(line({.text = "はい。わたし、進みます"}, me(1))),
-  /* 48 */ seq(line(says("よろしい。良い返事です"), president(6))),
+  /* 48 */ seq(line(says("よろしい。迷いのない答えですね"), president(6))),
   /* 49 */ seq(line(says("でも、帰る場所も\nちゃんと守ります！"), me(3, 3))),
   /* 50 */ seq(line(says("……欲張りな人ですね"), president(10))),
   /* 51 */ seq(line(says("えっ、だめですか！？"), me(10))),
@@ -93,8 +93,8 @@ constexpr auto kScene = scene(
   /* 57 */ seq(set({.id = 28, .pos = 2})),
   /* 58 */ seq(line(goesOn("では、生徒会の試練を\n始めましょう"), president(6))),
   /* 59 */ seq(line(goesOn("この学園の生徒として\nふさわしいかどうか"), president())),
-  /* 60 */ seq(line(goesOn("その装いで示しなさい。"), president())),
-  /* 61 */ seq(line(says(cat<"お題を発表します。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう。">),
+  /* 60 */ seq(line(goesOn("その装いで示しなさい"), president())),
+  /* 61 */ seq(line(says(cat<"お題を発表します。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう">),
                     president(11))),
   /* 62 */ seq(fadeOut()));
 }  // namespace

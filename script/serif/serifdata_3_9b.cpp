@@ -1,5 +1,6 @@
 // 3-9, after the battle: the president owns that the avatar outgrows her school, and
-// lets slip that she too once came through the door.
+// that she came through the door long ago and never went back, though now she feels she
+// might; the avatar's answer is cut short as the way home opens.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -22,13 +23,13 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_02.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage9Title),
               bgm("bgm_ch_3")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 28, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("見事です。あなたは\nこの学園にふさわしい"), president(5))),
+  /* 3 */ seq(line(goesOn("文句なしです。あなたは\nこの学園にふさわしい"), president(5))),
   /* 4 */ seq(line(says("いえ……それ以上ですね"), president())),
   /* 5 */ seq(line(goesOn("ありがとうございます！"), me(4))),
   /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(2))),
-  /* 7 */ seq(line(says("わたしも昔、あなたのように\n扉をくぐった生徒でした"), president())),
+  /* 7 */ seq(line(says("わたしも昔、扉をくぐったきり。\nでも、いつか帰れる気がします"), president())),
   // Breaks off: the answer is left for later.
-  /* 8 */ seq(line(says("それって、もしかして\nずっとここで――"), me(1))),
+  /* 8 */ seq(line(says("それなら、今度は\nいっしょに――"), me(1))),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,5 @@
 // 4-1, after the battle: the head of the academy accepts the avatar's resolve and
-// sends it on to the trials before the door.
+// sends it through the door to find three pieces in the city beyond.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -16,13 +16,13 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage1Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "見事だったわ。\nあなたの決意、確かに受け取った", .afterclose = true},
+  /* 3 */ seq(line({.text = "見事だったわ。\nあなたの決意、確かに受け取ったわ", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
   /* 4 */ seq(line({.text = "ありがとうございます！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 5 */ seq(line({.text = "決意の扉を開けたいのなら、\nこの先の試練を越えなさい", .afterclose = true},
+  /* 5 */ seq(line({.text = "決意の扉の先にある街で、\n三つのかけらを見つけなさい", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
-  /* 6 */ seq(line({.text = "はい。必ず、たどり着きます", .afterclose = true},
+  /* 6 */ seq(line({.text = "はい。必ず、見つけてきます", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 7 */ seq(fadeOut()));
 }  // namespace

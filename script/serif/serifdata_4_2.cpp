@@ -1,5 +1,5 @@
-// 4-2, before the battle: on the first day of the trials a gust brings a new student,
-// who is after the same door and names the avatar her rival.
+// 4-2, before the battle: in the city beyond the door a gust brings another invitee,
+// who is tried there too and names the avatar her rival.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -16,9 +16,9 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage2Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "ミルル、ここが\n試練の始まりの場所？", .afterclose = true},
+  /* 3 */ seq(line({.text = "ミルル、ここが\n決意の扉の向こう側？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 4 */ seq(line({.text = "そうだよ、${username}！\nここから決意の扉への道が始まるの", .afterclose = true},
+  /* 4 */ seq(line({.text = "そうだよ、${username}！\nこの街のどこかに、かけらがあるの", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
   /* 5 */ seq(line({.text = "なんだか、わくわくしてきた！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 6})),
@@ -49,17 +49,17 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 18 */ seq(line({.text = "あなたは……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
-  /* 19 */ seq(line({.text = cat<"わたしは", kName29, "。\n今日からこの学園の生徒だ">, .afterclose = true},
+  /* 19 */ seq(line({.text = cat<"わたしは", kName29, "。\n学園長に招かれて、この街に来た">, .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
-  /* 20 */ seq(line({.text = "（転校生……？\n風みたいに現れた……）", .afterclose = true},
+  /* 20 */ seq(line({.text = "（わたしのほかにも、\n招かれた人が……？）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 21 */ seq(line({.text = "学園長から聞いた。\n決意の扉を目指す者がいると", .afterclose = true},
+  /* 21 */ seq(line({.text = "風が教えてくれた。\n決意の扉をくぐった者がいると", .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 22 */ seq(line({.text = "それって、わたしのこと？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 23 */ seq(line({.text = "そうらしいな", .afterclose = false},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
-  /* 24 */ seq(line({.text = "わたしも扉を目指している。\nつまり、あなたはライバルだ", .afterclose = true},
+  /* 24 */ seq(line({.text = "わたしも、この街で試されている。\nつまり、あなたはライバルだ", .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 25 */ seq(line({.text = "ライバル……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

@@ -12,7 +12,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_003_01.png"), fadeIn(), bgm("bgm_shop"), mainTitle(kTitle), title(kSp2Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 8}, kFadeIn)),
-  /* 3 */ seq(line({.text = "楽しかった！負けちゃったけど\nすっきりしたよ", .file = "2_154", .afterclose = true},
+  /* 3 */ seq(line({.text = "楽しかった！看板娘として\nちょっと自信ついたよ", .file = "2_154", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .balloon = 5, .type = 8})),
   // The avatar answers before it is set again at its place.
   /* 4 */ seq(line({.text = "レナちゃん、最高の看板娘だったよ！", .afterclose = true},

@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(unset({.id = 2, .pos = 2})),
   /* 18 */ seq(set({.id = 1, .pos = 2, .type = 9})),
   // A quiet aside of hers, the one line of the scene left without a clip.
-  /* 19 */ seq(line({.text = "……いい顔になったわね", .afterclose = true},
+  /* 19 */ seq(line({.text = "……少しは期待できそうね", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),
   /* 20 */ seq(unset({.id = 1, .pos = 2, .type = 9}), unset({.id = -999, .pos = 1})),
   /* 21 */ seq(fadeOut()),

@@ -1,5 +1,5 @@
-// 4-3, after the battle: the masked lady loses her mask for a moment and asks the
-// avatar to forget what it saw.
+// 4-3, after the battle: the masked lady loses her mask for a moment and keeps to
+// her part all the same.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -14,15 +14,15 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 8}, kFadeIn)),
   /* 3 */ seq(line({.text = "くっ……このわたしが\n負けるなんて……", .afterclose = false},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 15, .balloon = 7, .type = 8})),
-  /* 4 */ seq(line({.text = "でも、いい勝負だったわ！\nおーっほっほ！", .afterclose = true},
+  /* 4 */ seq(line({.text = "でも、いい勝負だったわ！\nふふん、さすがね！", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
   /* 5 */ seq(line({.text = "ありがとうございました！", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 6 */ seq(line({.text = "（やっぱり、この人……）", .afterclose = true},
+  /* 6 */ seq(line({.text = "（仮面の先輩、なんだか楽しそう）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 8})),
   /* 7 */ seq(unset({.id = 1, .pos = 2, .type = 8})),
   /* 8 */ seq(set({.id = 5, .pos = 2, .emotion = 15}, kFadeIn)),
-  /* 9 */ seq(line({.text = "${username}、もう気づいてるよね？\nあの仮面の正体", .afterclose = true},
+  /* 9 */ seq(line({.text = "${username}、ひかり先輩ってば\n最後まで役のままだね", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 15})),
   /* 10 */ seq(unset({.id = 5, .pos = 2})),
   /* 11 */ seq(set({.id = 1, .pos = 2, .type = 8})),
@@ -32,15 +32,15 @@ constexpr auto kScene = scene(
                     {.id = 99})),
   /* 14 */ seq(line({.text = "あっ！仮面が落ちて……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 15 */ seq(line({.text = "お、おーっほっほ！\n今のは見なかったことにしなさい！", .afterclose = true},
+  /* 15 */ seq(line({.text = "ふ、ふふん！仮面がなくても\nわたしは真紅の仮面よ！", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
-  /* 16 */ seq(line({.text = "（ひかり先輩……だよね？）", .afterclose = false},
+  /* 16 */ seq(line({.text = "（照れてる先輩、ちょっとかわいい）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
-  /* 17 */ seq(line({.text = "は、はい！何も見てません！", .afterclose = true},
+  /* 17 */ seq(line({.text = "は、はい！真紅の仮面さんです！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 10})),
   /* 18 */ seq(line({.text = "よろしい！", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .balloon = 2, .type = 8})),
-  /* 19 */ seq(line({.text = "また会いましょう、\n決意の扉を目指す者よ！", .afterclose = true},
+  /* 19 */ seq(line({.text = "また会いましょう、\n決意の扉をくぐりし者よ！", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
   /* 20 */ seq(line({.text = "――タタタッ……"},
                     {.id = 99})),

@@ -1,5 +1,5 @@
 // 4-4, before the battle: looking for the next piece, the avatar follows a beat into a
-// back alley, where Akira rules the street in a look of his own and sets its terms.
+// back alley, where Akira keeps the street for the head of the academy and sets its terms.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -39,15 +39,15 @@ constexpr auto kScene = scene(
   /* 18 */ seq(set({.id = 4, .pos = 2, .emotion = 12, .type = 8}, kFadeIn)),
   /* 19 */ seq(line({.text = "……また、よそ者か", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 12, .balloon = 8, .type = 8})),
-  /* 20 */ seq(line({.text = "その声……もしかして、アキラ？", .afterclose = true},
+  /* 20 */ seq(line({.text = "その声……もしかして、アキラくん？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 21 */ seq(line({.text = "その名前で呼ぶのは、キミくらいだ。\nここでは、ボクは路地裏の王", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 12, .type = 8})),
-  /* 22 */ seq(line({.text = "路地裏の王……？どうしてアキラが\nこんなところに？", .afterclose = true},
+  /* 22 */ seq(line({.text = "路地裏の王……？どうしてアキラくんが\nこんなところに？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 23 */ seq(line({.text = "学園の外にも、ボクの居場所が\nほしかったのさ", .afterclose = true},
+  /* 23 */ seq(line({.text = "学園長の頼みでね。\nこの路地を預かってるのさ", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 12, .type = 8})),
-  /* 24 */ seq(line({.text = "居場所……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+  /* 24 */ seq(line({.text = "学園長に頼まれて……？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 25 */ seq(line({.text = "キミこそ、何しに来たんだい？", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 8})),
   /* 26 */ seq(line({.text = "わたし、パズルのかけらを\n探してるの", .afterclose = false},
@@ -59,9 +59,9 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line({.text = "だから、どんな場所でも\n探しに行くつもり", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 30 */ seq(line({.text = "ねえ、何か知らない？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 31 */ seq(line({.text = "かけら……キミも、あれを\n探してたのか", .afterclose = false},
+  /* 31 */ seq(line({.text = "かけら……！キミも、\nあれを探してたのか", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 10, .type = 8})),
-  /* 32 */ seq(line({.text = "それなら、ボクが持ってる。\nこの路地で拾ったんだ", .afterclose = false},
+  /* 32 */ seq(line({.text = "それなら、ボクが持ってる。\nこの路地で見つけたんだ", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .type = 8})),
   /* 33 */ seq(line({.text = "でも、ただでは渡せない。\n路地裏には掟があるからね", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 6, .type = 8})),

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage7Title)),
   /* 2 */ seq(set({.id = 5, .pos = 1, .emotion = 12}, kFadeIn), set({.id = 32, .pos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……負けちゃった。\nやっぱり、かなわないな", .afterclose = true},
+  /* 3 */ seq(line({.text = "……ふふ、わたしの負けね。\n星まで、あなたの味方みたい", .afterclose = true},
                    {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .balloon = 8, .type = 2})),
   /* 4 */ seq(line({.text = "ヨゾラさん……", .afterclose = false},
                    {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 12})),

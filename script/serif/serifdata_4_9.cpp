@@ -1,5 +1,5 @@
-// 4-9, before the battle: missing the academy, the avatar and Miruru run into Rena, who came
-// through the door after a piece and stayed for the sea; she found more than the piece.
+// 4-9, before the battle: the avatar and Miruru have yet to meet Rena in the city; she
+// came ahead on an errand, stayed for the sea, and found more than a piece there.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -13,9 +13,9 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage9Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2, .emotion = 12}, kFadeIn)),
-  /* 3 */ seq(line({.text = "${username}、学園のみんな、\n今ごろどうしてるかな", .afterclose = false},
+  /* 3 */ seq(line({.text = "${username}、レナちゃんにだけ、\nまだ会えてないね", .afterclose = false},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12})),
-  /* 4 */ seq(line({.text = "なんだか急に、会いたく\nなっちゃった", .afterclose = true},
+  /* 4 */ seq(line({.text = "どこにいるのかな。ちょっと\n心配になっちゃった", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 12, .balloon = 8})),
   /* 5 */ seq(line({.text = "わたしも……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 10})),
@@ -35,9 +35,9 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 4, .type = 7})),
   /* 14 */ seq(line({.text = "ぼうしとサングラスで\nわからなかった？", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 1, .type = 7})),
-  /* 15 */ seq(line({.text = "レナちゃん！？どうしてここに？", .afterclose = true},
+  /* 15 */ seq(line({.text = "レナちゃん！？この街に来てたんだ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 16 */ seq(line({.text = "わたしも、かけらを追いかけて\n扉をくぐってきたの", .afterclose = false},
+  /* 16 */ seq(line({.text = "学園長に頼まれて、\nひと足先にこの街に来てたの", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 1, .type = 7})),
   /* 17 */ seq(line({.text = "そしたら、ここの海が\nすっごくきれいで！", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 4, .balloon = 5, .type = 7})),
@@ -47,7 +47,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 20 */ seq(unset({.id = 2, .pos = 2, .type = 7})),
   /* 21 */ seq(set({.id = 5, .pos = 2})),
-  /* 22 */ seq(line({.text = "わあっ、本当にレナだ！", .afterclose = true},
+  /* 22 */ seq(line({.text = "わあっ、本当にレナちゃんだ！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10})),
   /* 23 */ seq(unset({.id = 5, .pos = 2})),
   /* 24 */ seq(set({.id = 2, .pos = 2, .type = 7})),
@@ -62,11 +62,11 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
   /* 30 */ seq(unset({.id = 2, .pos = 2, .type = 7})),
   /* 31 */ seq(set({.id = 5, .pos = 2})),
-  /* 32 */ seq(line({.text = "もう、レナったら。\nみんな心配してたんだよ", .afterclose = true},
+  /* 32 */ seq(line({.text = "もう、レナちゃんったら。\nわたしたち、心配してたんだよ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 15})),
   /* 33 */ seq(line({.text = "でも、元気そうでよかった", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 34 */ seq(line({.text = "……それより、かけらの気配。\nレナから感じるよ", .afterclose = true},
+  /* 34 */ seq(line({.text = "……それより、かけらの気配。\nレナちゃんから感じるよ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8, .balloon = 12})),
   /* 35 */ seq(unset({.id = 5, .pos = 2})),
   /* 36 */ seq(set({.id = 2, .pos = 2, .type = 7})),
@@ -83,7 +83,7 @@ constexpr auto kScene = scene(
   /* 42 */ seq(line({.text = "うーん……どうしようかな", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 12, .type = 7})),
   /* 43 */ seq(line({.text = "お願い！", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
-  /* 44 */ seq(line({.text = "……わたしね、学園を出てから\nずっと考えてたの", .afterclose = false},
+  /* 44 */ seq(line({.text = "……わたしね、この街に来てから\nずっと考えてたの", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 12, .type = 7})),
   /* 45 */ seq(line({.text = "わたし、なんのために\nおしゃれしてるんだろうって", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 12, .type = 7})),

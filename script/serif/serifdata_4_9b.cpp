@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), bgm("bgm_ch_4"), fadeIn(), mainTitle(kTitle),
               title(kStage9Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 2, .pos = 2, .type = 7})),
-  /* 3 */ seq(line({.text = "あーあ、負けちゃった！\nでも、すっきりした！", .afterclose = false},
+  /* 3 */ seq(line({.text = "あちゃー、やられた！\nでも、気持ちいい負けかも！", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 4, .type = 7})),
   /* 4 */ seq(line({.text = "はい、このかけら。\nあなたに預けるね", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 1, .type = 7})),

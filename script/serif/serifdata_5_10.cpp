@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1})),
   /* 9 */ seq(unset({.id = 1})),
   /* 10 */ seq(set({.id = -999, .pos = 1})),
-  /* 11 */ seq(line({.text = "レナちゃん！？\nどうしてここに……", .afterclose = false},
+  /* 11 */ seq(line({.text = "レナちゃん！？\nここで何してるの……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
   /* 12 */ seq(line({.text = "……。", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),

@@ -1,5 +1,5 @@
-// 5-10, after the battle: Rena hands over her post, Hikari gives the avatar the last
-// piece, and the door opens onto a place the avatar knows.
+// 5-10, after the battle: Rena hands over her post, Hikari gives the avatar this door's
+// last piece, and the door opens onto a place the avatar knows.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 10}, kFadeIn)),
   /* 3 */ seq(line({.text = "勝負、ついたね", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 4 */ seq(line({.text = "うん。わたしの負け。\nやっぱり強いね", .afterclose = true},
+  /* 4 */ seq(line({.text = "うん。悔しいけど、\nやっぱり強いね", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 10})),
   /* 5 */ seq(line({.text = "レナちゃんも、\nすごくきれいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
@@ -29,13 +29,13 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 10 */ seq(unset({.id = 2, .pos = 2, .type = 10})),
   /* 11 */ seq(set({.id = 1, .pos = 2}, kFadeIn)),
-  /* 12 */ seq(line({.text = "おめでとう。これを受け取って", .afterclose = true},
+  /* 12 */ seq(line({.text = "おめでとう。これを受け取りなさい", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 13 */ seq(line({.text = "？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 14 */ seq(line({.text = "パズルの最後のかけらよ。\nこれで扉は開くわ", .afterclose = true},
+  /* 14 */ seq(line({.text = "この扉の、最後のかけらよ。\nこれで扉は開くわ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
-  /* 15 */ seq(line({.text = "ありがとう、ひかり先輩。\n行ってきます！", .afterclose = true},
+  /* 15 */ seq(line({.text = "ありがとうございます、\nひかり先輩。行ってきます！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 11})),
   /* 16 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 1, .pos = 2}), fadeOut("bg_regular_007_01.png")),
   /* 17 */ seq(bg("bg_regular_001_03.png"), fadeIn()),

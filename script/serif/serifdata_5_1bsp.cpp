@@ -1,5 +1,5 @@
-// 5-SP1, after the battle: Hikari asks the avatar to keep the lab a secret and ends up
-// letting it join; Rena welcomes the new member.
+// 5-SP1, after the battle: Hikari asks the avatar to keep the invention a secret; the
+// avatar asks to help instead, and Rena swears it to silence.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 11}, kFadeIn)),
   /* 3 */ seq(line({.text = "やった……勝てた！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 5})),
-  /* 4 */ seq(line({.text = "まさか、わたしが負けるなんてね", .file = "1_114", .afterclose = false},
+  /* 4 */ seq(line({.text = "……主任の名は、伊達じゃないわね", .file = "1_114", .afterclose = false},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
   /* 5 */ seq(line({.text = "あなたのコーデ、マシンの\n答えよりずっと素敵だった", .file = "1_115", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
@@ -28,17 +28,17 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 10 */ seq(line({.text = "えー！こんなにおもしろいのに", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 9})),
-  /* 11 */ seq(line({.text = "わたしだけ仲間はずれなんて\nいやです！", .afterclose = true},
+  /* 11 */ seq(line({.text = "内緒にするなら、わたしも\n手伝わせてください！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 9, .balloon = 12})),
   /* 12 */ seq(line({.text = "……まったく、しかたのない子ね", .file = "1_118", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
-  /* 13 */ seq(line({.text = "じゃあ、仲間に入れて\nくれるんですか！？", .afterclose = true},
+  /* 13 */ seq(line({.text = "じゃあ、手伝っても\nいいんですか！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 12})),
   /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
-  /* 16 */ seq(line({.text = "ようこそ、ひみつのラボへ！\n明日からよろしくね", .file = "2_176", .afterclose = true},
+  /* 16 */ seq(line({.text = "ひみつの研究、\nラボのみんなには内緒ね！", .file = "2_176", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 11, .type = 11})),
-  /* 17 */ seq(line({.text = "うん、よろしくね！　", .afterclose = true},
+  /* 17 */ seq(line({.text = "うん、約束する！　", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 6})),
   /* 18 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
   /* 19 */ seq(set({.id = 1, .pos = 2, .type = 11})),

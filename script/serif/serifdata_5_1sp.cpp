@@ -1,6 +1,6 @@
-// 5-SP1, before the battle: a lit room late in the evening; the avatar peeks in on
-// Hikari and Rena in lab coats, an experiment goes off with a bang, and Hikari tests the
-// avatar's confidence against their new machine.
+// 5-SP1, before the battle: the lab is still lit late in the evening; the avatar peeks
+// in on Hikari and Rena, an experiment goes off with a bang, and Hikari tests the
+// avatar's confidence against their secret machine.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -13,10 +13,10 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（明かりのついた部屋……\nこんな時間に誰だろう）", .afterclose = false},
+  /* 3 */ seq(line({.text = "（ラボの明かりが、\nまだついてる……）", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
   // The avatar slips off mid-turn to look inside.
-  /* 4 */ seq(line({.text = "ここって、研究室……？", .afterclose = false},
+  /* 4 */ seq(line({.text = "こんな時間に、誰だろう……？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 5 */ seq(unset({.id = -999, .pos = 1})),
   /* 6 */ seq(set({.id = 1, .pos = 2, .type = 11}), set({.id = 2, .pos = 1, .type = 11})),
@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 9 */ seq(unset({.id = 2, .pos = 1, .type = 11}), unset({.id = 1, .pos = 2, .type = 11})),
   /* 10 */ seq(set({.id = -999, .pos = 1})),
-  /* 11 */ seq(line({.text = "（今の、ひかり先輩とレナちゃん！？\n白衣なんて着てた……）", .afterclose = true},
+  /* 11 */ seq(line({.text = "（今の、ひかり先輩とレナちゃん！？\n何してるんだろう……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
   /* 12 */ seq(delay(1)),
   /* 13 */ seq(line({.text = "（なにかの実験かな……\nもう少し近づいてみよう）", .afterclose = true},
@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 31 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 32 */ seq(set({.id = 2, .pos = 2, .type = 11})),
-  /* 33 */ seq(line({.text = "うわっ、見つかった！\nこれはナイショの研究なの", .file = "2_174", .afterclose = true},
+  /* 33 */ seq(line({.text = "うわっ、見つかった！\n主任にもナイショだったのに", .file = "2_174", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .type = 11})),
   /* 34 */ seq(line({.text = "研究って、なんの？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
@@ -82,7 +82,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 44 */ seq(line({.text = "……。", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
-  /* 45 */ seq(line({.text = "いいえ。その自信、わたしが\n確かめてあげる", .file = "1_112", .afterclose = false},
+  /* 45 */ seq(line({.text = "ふふ、いいえ。その自信、\nわたしが確かめてあげる", .file = "1_112", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 18, .type = 11})),
   /* 46 */ seq(line({.text = cat<kSp1ThemeRow1, "\n", kSp1ThemeRow2>, .file = "1_113", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),

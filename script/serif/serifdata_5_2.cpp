@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 8 */ seq(line({.text = "ミルル、先生が来ちゃうよ！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 9 */ seq(line({.text = "ミルルは隠れてるね。\nしっかりね！", .afterclose = true},
+  /* 9 */ seq(line({.text = "わたしは隠れてるね。\nしっかりね！", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
   /* 10 */ seq(line({.text = "うん、がんばる！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),

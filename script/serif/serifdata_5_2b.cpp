@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
   /* 8 */ seq(unset({.id = 33, .pos = 2})),
   /* 9 */ seq(set({.id = 5, .pos = 2, .namepos = 2, .name = kName5})),
-  /* 10 */ seq(line({.text = "${username}ばっかりずるい！\nミルルも授業受けたかった！", .afterclose = true},
+  /* 10 */ seq(line({.text = "${username}ばっかりずるい！\nわたしも授業受けたかった！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 15, .balloon = 7})),
   /* 11 */ seq(line({.text = "ふふ、ミルルは\n隠れてなきゃでしょ？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),

@@ -1,6 +1,6 @@
-// 5-SP2, before the battle: the avatar's first day in the lab; Rena's red dye goes up
-// in smoke while Hikari scolds her, and Rena wants to see whether the avatar can wear
-// the red she made.
+// 5-SP2, before the battle: the avatar's first night on the secret project; Rena's red
+// dye goes up in smoke while Hikari scolds her, and Rena wants to see whether the avatar
+// can wear the red she made.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -13,11 +13,11 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 13}, kFadeIn), set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
-  /* 3 */ seq(line({.text = "お、おじゃまします……", .afterclose = false},
+  /* 3 */ seq(line({.text = "お、お待たせしました……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
-  /* 4 */ seq(line({.text = "今日から、よろしくお願いします", .afterclose = true},
+  /* 4 */ seq(line({.text = "今夜から、よろしくお願いします", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
-  /* 5 */ seq(line({.text = "いらっしゃい！待ってたよ", .file = "2_177", .afterclose = false},
+  /* 5 */ seq(line({.text = "来た来た！待ってたよ", .file = "2_177", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 11})),
   /* 6 */ seq(line({.text = "今日はね、赤い染料の\n実験をするんだ", .file = "2_178", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 27 */ seq(set({.id = 1, .pos = 2, .type = 11})),
   /* 28 */ seq(line({.text = "……成功は認めるわ。\nでも、掃除はレナの担当よ", .file = "1_123", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
-  /* 29 */ seq(line({.text = "ひかり先輩、髪の先が\nちょっと赤くなってます", .afterclose = true},
+  /* 29 */ seq(line({.text = "ひかり先輩、髪の先が\nちょっと赤くなってます！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 30 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 31 */ seq(set({.id = 2, .pos = 2, .type = 11})),

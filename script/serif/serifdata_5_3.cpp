@@ -1,5 +1,6 @@
-// 5-3, before the battle: a new exchange student, Rena's double, can see Miruru and
-// takes her for the school's guide. Miruru flees; the student sizes up the avatar instead.
+// 5-3, before the battle: Rena, playing a haughty exchange student, scolds Miruru as
+// the school's guide. The avatar knows her voice; Rena keeps to her part and sizes up
+// the avatar anyway.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -20,7 +21,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line({.text = "留学生！？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 6 */ seq(line({.text = "すっごくおしゃれな子\nらしいよ！", .afterclose = false},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
-  /* 7 */ seq(line({.text = "ミルル、ちょっとだけ\n見てきちゃおうかな", .afterclose = true},
+  /* 7 */ seq(line({.text = "わたし、ちょっとだけ\n見てきちゃおうかな", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 11})),
   /* 8 */ seq(line({.text = "ダメだよ、見つかったら\nどうするの！", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 11})),
@@ -40,7 +41,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "この学校の案内係でしょ？\n教室まで連れていきなさい", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .balloon = 7,
                      .type = 9})),
-  /* 17 */ seq(line({.text = "ミルル、案内係じゃ\nないよぉ……！", .afterclose = true},
+  /* 17 */ seq(line({.text = "わたし、案内係じゃ\nないよぉ……！", .afterclose = true},
                     {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 7, .balloon = 10})),
   /* 18 */ seq(unset({.id = 5, .pos = 1})),
   /* 19 */ seq(set({.id = -999, .pos = 1})),
@@ -48,32 +49,32 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 21 */ seq(line({.text = "（まさか、誰かに見つかった……？）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 22 */ seq(line({.text = "あなた、この学校の生徒？", .afterclose = false},
+  /* 22 */ seq(line({.text = "ふうん、あなたが噂の転入生？", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
   /* 23 */ seq(line({.text = "ふぁ……長旅で眠いわ　", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 5, .type = 9})),
   /* 24 */ seq(line({.text = "なのに案内係は逃げちゃうし", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 15, .type = 9})),
-  /* 25 */ seq(line({.text = "案内係って……\nもしかして、ミルルのこと？", .afterclose = true},
+  /* 25 */ seq(line({.text = "その声……もしかして、\nレナちゃん！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 26 */ seq(line({.text = "荷物を取ってくるわ。\nそこで待っていなさい", .afterclose = true},
+  /* 26 */ seq(line({.text = "しーっ！今は留学生の役なの。\n荷物取ってくるから、待ってて", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
-  /* 27 */ seq(line({.text = "は、はい……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 27 */ seq(line({.text = "う、うん……", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 28 */ seq(unset({.id = 2, .pos = 2, .type = 9})),
   /* 29 */ seq(set({.id = 5, .pos = 2})),
-  /* 30 */ seq(line({.text = "うう、あの子こわいよぉ……\nミルル、隠れてるね", .afterclose = true},
+  /* 30 */ seq(line({.text = "うう、レナちゃんだったの……\n本気でこわかったよぉ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 7, .balloon = 10})),
   /* 31 */ seq(unset({.id = 5, .pos = 2})),
   /* 32 */ seq(set({.id = 2, .pos = 2, .type = 9})),
-  /* 33 */ seq(line({.text = "…。"}, {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
+  /* 33 */ seq(line({.text = "……。"}, {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),
   /* 34 */ seq(line({.text = "あなた、よく見ると\nなかなかいいセンスね", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 4, .balloon = 3,
                      .type = 9})),
   // Three short turns of the avatar's: each balloon closes before the next.
   /* 35 */ seq(line({.text = "えっ、ほんと？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
-  /* 36 */ seq(line({.text = "（ほめられちゃった……）", .afterclose = true}, {.id = -999, .pos = 1, .emotion = 2})),
-  /* 37 */ seq(line({.text = "…？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 36 */ seq(line({.text = "（役のレナちゃんに、ほめられた……）", .afterclose = true}, {.id = -999, .pos = 1, .emotion = 2})),
+  /* 37 */ seq(line({.text = "……？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 38 */ seq(line({.text = "でも、わたしのほうがずっと上よ", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 9, .type = 9})),
   /* 39 */ seq(line({.text = "……なに？わたしと\n勝負したいって顔ね", .afterclose = false},

@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 17 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
   /* 18 */ seq(set({.id = 1, .pos = 2, .type = 11})),
-  /* 19 */ seq(line({.text = "…。", .afterclose = false},
+  /* 19 */ seq(line({.text = "……。", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 20 */ seq(line({.text = "レナったら、\nまた勝手に話したわね", .file = "1_126", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 11})),

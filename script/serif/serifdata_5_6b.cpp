@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
   /* 8 */ seq(line({.text = "校長室……\nありがとうございます！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
-  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\n何か光ってない？", .afterclose = true},
+  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\n何か光っていない？", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .balloon = 3,
                     .type = 10})),
   /* 10 */ seq(line({.text = "（！？　ミルル、\n見つかっちゃう！）", .afterclose = true},

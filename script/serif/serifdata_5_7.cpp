@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
   /* 18 */ seq(line({.text = "！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 19 */ seq(line({.text = "ふふ、半分は冗談よ。", .afterclose = false},
+  /* 19 */ seq(line({.text = "ふふ、半分は冗談よ", .afterclose = false},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
   /* 20 */ seq(line({.text = "あなたの活躍は聞いています。\nけれど、よく思わない人もいるの", .afterclose = true},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),

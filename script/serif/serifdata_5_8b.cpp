@@ -1,4 +1,4 @@
-// 5-8, after the battle: the beaten guard hints that he is more than a guard; the door
+// 5-8, after the battle: the beaten guard will not say whether he is Noir; the door
 // wakes with a rumble, and he shows himself once more before he goes.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
@@ -13,13 +13,13 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage8Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 8, .pos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "見事だ。まさか負けるとはな", .afterclose = false},
+  /* 3 */ seq(line({.text = "ブラボー！見事な一着だったよ", .afterclose = false},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
-  /* 4 */ seq(line({.text = "その装い、少しも迷いがなかった", .afterclose = true},
+  /* 4 */ seq(line({.text = "その装い、少しも迷いがなかったね", .afterclose = true},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
-  /* 5 */ seq(line({.text = "あの……あなたは本当に\n警備員さんなんですか？", .afterclose = true},
+  /* 5 */ seq(line({.text = "その話し方……もしかして、\nノワールさんですか？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
-  /* 6 */ seq(line({.text = "さあな。いずれわかる――", .afterclose = true},
+  /* 6 */ seq(line({.text = "さあ、どうかな。いずれわかるさ――", .afterclose = true},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 6, .type = 2})),
   /* 7 */ seq(unset({.id = 8, .pos = 2, .type = 2})),
   /* 8 */ seq(set({.id = 5, .pos = 2}, kFadeIn)),
@@ -30,9 +30,9 @@ constexpr auto kScene = scene(
   /* 11 */ seq(se("s_as_108614"), narration({.text = "――ゴゴゴゴゴ……", .afterclose = true})),
   /* 12 */ seq(unset({.id = 5, .pos = 2})),
   /* 13 */ seq(set({.id = 8, .pos = 2, .type = 2})),
-  /* 14 */ seq(line({.text = "奥の扉が目を覚ましたようだ", .afterclose = false},
+  /* 14 */ seq(line({.text = "奥の扉が、目を覚ましたようだね", .afterclose = false},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 12, .type = 2})),
-  /* 15 */ seq(line({.text = "進むも戻るも、おまえ次第だ", .afterclose = true},
+  /* 15 */ seq(line({.text = "進むも戻るも、きみ次第さ", .afterclose = true},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
   /* 16 */ seq(unset({.id = 8, .pos = 2, .type = 2})),
   /* 17 */ seq(set({.id = 5, .pos = 2})),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
               title(kStage1Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 20}, kFadeIn)),
   /* 3 */ seq(line({.text = "はあ、はあ……レナちゃん、強かった", .afterclose = true}, me(2))),
-  /* 4 */ seq(line({.text = "参った！やっぱり強いなあ", .afterclose = false}, rena(4))),
+  /* 4 */ seq(line({.text = "やられたー！さすがだね", .afterclose = false}, rena(4))),
   /* 5 */ seq(line({.text = "春風みたいに、まっすぐなコーデだった", .afterclose = false}, rena(1))),
   /* 6 */ seq(line({.text = "これなら、扉の先でもきっと大丈夫だね", .afterclose = true}, rena(4, 3))),
   /* 7 */ seq(line({.text = "ありがとう、レナちゃん", .afterclose = true}, me(1))),

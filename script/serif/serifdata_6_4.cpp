@@ -97,7 +97,7 @@ constexpr auto kScene = scene(
   /* 64 */ seq(set({.id = -999, .pos = 1})),
   /* 65 */ seq(line({.text = "どうすれば、認めてもらえますか？", .afterclose = true}, me(8))),
   /* 66 */ seq(line({.text = "簡単よ。わたしと勝負して", .afterclose = false}, kaede())),
-  /* 67 */ seq(line({.text = "衣装のテーマは、これ", .afterclose = false}, kaede(3))),
+  /* 67 */ seq(line({.text = "衣装のお題は、これ", .afterclose = false}, kaede(3))),
   /* 68 */ seq(line({.text = tagged<kStage4Colour, kStage4Phrase>, .afterclose = false}, kaede())),
   /* 69 */ seq(line({.text = "勝ったら、主演の衣装をあなたに預けるわ", .afterclose = true}, kaede())),
   /* 70 */ seq(fadeOut()));

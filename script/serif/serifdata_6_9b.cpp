@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(line({.text = "……わかった。約束する", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 16 */ seq(line({.text = "この森を抜けたら、\n学園長が待っているわ", .afterclose = false},
-                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 10, .type = 999})),
+                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 1, .type = 999})),
   /* 17 */ seq(line({.text = "さようなら、やさしい旅人さん", .afterclose = true},
                     {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 1, .type = 999})),
   /* 18 */ seq(line({.text = "さようなら、ミラージュ", .afterclose = true},

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               fadeIn(),
               set({.id = -999, .pos = 1}, kFadeIn),
               set({.id = 3, .pos = 2, .type = 3}, kFadeIn)),
-  /* 2 */ seq(line({.text = "負けちゃった。楽しかった！", .afterclose = true},
+  /* 2 */ seq(line({.text = "わたしの負けだね。ふふ、楽しかった", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 3})),
   /* 3 */ seq(line({.text = "わたしも、すごく楽しかった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),

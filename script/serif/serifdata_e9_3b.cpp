@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
   /* 4 */ seq(line({.text = "でも、姉ちゃん\nすっごく喜んでたよ", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 24})),
-  /* 5 */ seq(line({.text = "レナちゃんのコーデも、\n森にぴったりだったよ", .afterclose = true},
+  /* 5 */ seq(line({.text = "レナちゃんの森の妖精コーデ、\n本物みたいだったよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 6 */ seq(line({.text = "へへ、ありがと", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 13, .type = 24})),
@@ -47,11 +47,11 @@ constexpr auto kScene = scene(
                     {.id = 99, .namepos = 2})),
   /* 15 */ seq(line({.text = "わっ！ブーケが、\nわたしの手に……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
-  /* 16 */ seq(line({.text = "次の花嫁は、あんただね！", .afterclose = true},
+  /* 16 */ seq(line({.text = "次の花嫁は、あなただね！", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
   /* 17 */ seq(line({.text = "そ、そんな……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 14})),
-  /* 18 */ seq(line({.text = "あはは！顔、真っ赤だよ！", .afterclose = true},
+  /* 18 */ seq(line({.text = "あはは！ミオにも教えなきゃ！", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
   /* 19 */ seq(fadeOut()));
 }  // namespace

@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 2})),
   /* 26 */ seq(popup({.id1 = 2})),
   // No balloon and no closing fade: the next scene picks up on this screen.
-  /* 27 */ seq(line({.text = "不思議なピース……なんだか温かい", .afterclose = false},
+  /* 27 */ seq(line({.text = "不思議なかけら……なんだか温かい", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1})));
 }  // namespace
 

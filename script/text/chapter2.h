@@ -14,11 +14,11 @@ inline constexpr Text kTitle = worlds::kChapter2Name;
 // The chapter map's title, which its stage records repeat.
 inline constexpr Text kMapTitle = join<worlds::kChapter2Label, " ", worlds::kChapter2Name>();
 
-// Character 3 hides behind a senior's role at the secret tea party; the battle writes the
-// same name in kanji.
+// Character 3 hosts the secret tea party in the role a senior handed down; the battle
+// writes the same name in kanji.
 inline constexpr Text kStage1RoleName = "ナゾの先輩";
 inline constexpr Text kStage1RivalName = "謎の先輩";
-// Character 2 as the student council's shadow.
+// Character 2 playing the student council's shadow.
 inline constexpr Text kStage5RoleName = "影の副会長";
 // Character 1 behind a mask; the stage is named after her.
 inline constexpr Text kStage6RoleName = "仮面の少女";
@@ -70,7 +70,7 @@ inline constexpr Text kSp3Phrase = "燃える決意のレッド";
 // row and the hint is the line without its break. 2-2: the tagged phrase opens the
 // second row, and the hint is that row alone.
 inline constexpr Text kStage1ThemeRow1 = tagged<kStage1Colour, kStage1Phrase>;
-inline constexpr Text kStage1ThemeRow2 = "で勝負してもらうわ。";
+inline constexpr Text kStage1ThemeRow2 = "その装いで、勝負してもらうね";
 inline constexpr Text kStage2ThemeRow1 = "よし、決めたぞ！";
 inline constexpr Text kStage2ThemeRow2 = join<tagged<kStage2Colour, kStage2Phrase>, "で勝負だ！">();
 

@@ -74,7 +74,7 @@ inline constexpr Text kSp3Phrase = "クールな研究者スタイル";
 
 // Theme lines that the hint lines repeat. 3-1: one row, the hint itself. 3-2: a lead-in
 // row, then the tagged phrase; the hint is the line without its break.
-inline constexpr Text kStage1Theme = join<tagged<kStage1Colour, kStage1Phrase>, "で、あなたを試すわ。">();
+inline constexpr Text kStage1Theme = join<tagged<kStage1Colour, kStage1Phrase>, "で、あなたを試すわ">();
 inline constexpr Text kStage2ThemeRow1 = "いざ尋常に、";
 inline constexpr Text kStage2ThemeRow2 = join<tagged<kStage2Colour, kStage2Phrase>, "で勝負！">();
 

@@ -66,27 +66,27 @@ inline constexpr Text kSp3Phrase = "夢見るミッドナイト";
 
 // Theme lines, row by row (one-row lines as kStage<k>Theme).
 inline constexpr Text kStage1ThemeRow1 = "なら見せてやる。";
-inline constexpr Text kStage1ThemeRow2 = join<tagged<kStage1Colour, kStage1Phrase>, "で勝負だ。">();
+inline constexpr Text kStage1ThemeRow2 = join<tagged<kStage1Colour, kStage1Phrase>, "で勝負だ">();
 inline constexpr Text kStage2ThemeRow1 = join<tagged<kStage2Colour, kStage2Phrase>, "で">();
-inline constexpr Text kStage2ThemeRow2 = "あなたの力を見せなさい。";
-inline constexpr Text kStage3ThemeRow1 = "ふふ、いいわ。";
-inline constexpr Text kStage3ThemeRow2 = join<tagged<kStage3Colour, kStage3Phrase>, "で勝負よ。">();
+inline constexpr Text kStage2ThemeRow2 = "あなたの力を見せなさい";
+inline constexpr Text kStage3ThemeRow1 = "ふふん、受けて立つよ。";
+inline constexpr Text kStage3ThemeRow2 = join<tagged<kStage3Colour, kStage3Phrase>, "で勝負しよっ！">();
 inline constexpr Text kStage4ThemeRow1 = join<tagged<kStage4Colour, kStage4Phrase>, "で">();
-inline constexpr Text kStage4ThemeRow2 = "勝負してください！";
+inline constexpr Text kStage4ThemeRow2 = "わたしと勝負しよ！";
 inline constexpr Text kStage5Theme = join<tagged<kStage5Colour, kStage5Phrase>, "で勝負よ！">();
-inline constexpr Text kStage6Theme = join<tagged<kStage6Colour, kStage6Phrase>, "で勝負しよう！">();
+inline constexpr Text kStage6Theme = join<tagged<kStage6Colour, kStage6Phrase>, "で勝負よ！">();
 inline constexpr Text kStage7ThemeRow1 = tagged<kStage7Colour, kStage7Phrase>;
-inline constexpr Text kStage7ThemeRow2 = "で、あなたを試しましょう。";
+inline constexpr Text kStage7ThemeRow2 = "その装いで、あなたを試しましょう";
 inline constexpr Text kStage8ThemeRow1 = "ここを通りたければ、";
-inline constexpr Text kStage8ThemeRow2 = join<tagged<kStage8Colour, kStage8Phrase>, "で勝負だ">();
+inline constexpr Text kStage8ThemeRow2 = join<tagged<kStage8Colour, kStage8Phrase>, "で勝負さ">();
 inline constexpr Text kStage9ThemeRow1 = tagged<kStage9Colour, kStage9Phrase>;
-inline constexpr Text kStage9ThemeRow2 = "で、すべてを懸けて勝負よ。";
-inline constexpr Text kStage10ThemeRow1 = join<"いくわよ、", tagged<kStage10Colour, kStage10Phrase>>();
-inline constexpr Text kStage10ThemeRow2 = "で決着をつけましょう。";
+inline constexpr Text kStage9ThemeRow2 = "その色に、すべてを懸けて勝負よ";
+inline constexpr Text kStage10ThemeRow1 = join<"いくよっ、", tagged<kStage10Colour, kStage10Phrase>>();
+inline constexpr Text kStage10ThemeRow2 = "その青で、決着をつけよう！";
 inline constexpr Text kSp1ThemeRow1 = join<tagged<kSp1Colour, kSp1Phrase>, "で">();
-inline constexpr Text kSp1ThemeRow2 = "勝負だよ！";
+inline constexpr Text kSp1ThemeRow2 = "勝負よ！";
 inline constexpr Text kSp2ThemeRow1 = tagged<kSp2Colour, kSp2Phrase>;
-inline constexpr Text kSp2ThemeRow2 = "で勝負よ。覚悟はいい？";
-inline constexpr Text kSp3Theme = join<tagged<kSp3Colour, kSp3Phrase>, "で勝負！">();
+inline constexpr Text kSp2ThemeRow2 = "その赤で勝負！覚悟はいい？";
+inline constexpr Text kSp3Theme = join<tagged<kSp3Colour, kSp3Phrase>, "で勝負よ">();
 
 }  // namespace coord::text::chapter5

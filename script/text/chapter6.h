@@ -80,8 +80,8 @@ inline constexpr Text kSp3Phrase = "はじまりのグリーン";
 // then the tagged phrase; the hint is the line without its break.
 inline constexpr Text kStage1ThemeLead = "いい？";
 inline constexpr Text kStage1ThemeRow1 = join<kStage1ThemeLead, tagged<kStage1Colour, kStage1Phrase>>();
-inline constexpr Text kStage1ThemeRow2 = "で勝負よ、手加減なしでね。";
+inline constexpr Text kStage1ThemeRow2 = "この一着で勝負だよ、手加減なしね！";
 inline constexpr Text kStage2ThemeRow1 = "だったら、";
-inline constexpr Text kStage2ThemeRow2 = join<tagged<kStage2Colour, kStage2Phrase>, "で勝負です！">();
+inline constexpr Text kStage2ThemeRow2 = join<tagged<kStage2Colour, kStage2Phrase>, "で、勝負しましょ！">();
 
 }  // namespace coord::text::chapter6

@@ -65,7 +65,7 @@ inline constexpr Text kE9_4Title = "E9-4 花嫁の夢";
 // their hint lines word for word; E9-3's opens with the tagged phrase as its own row.
 inline constexpr Text kE9_1Colour = "royalblue";
 inline constexpr Text kE9_1Phrase = "サムシングブルー";
-inline constexpr Text kE9_1Theme = join<"これなら", tagged<kE9_1Colour, kE9_1Phrase>>();
+inline constexpr Text kE9_1Theme = join<"お題は、", tagged<kE9_1Colour, kE9_1Phrase>>();
 inline constexpr Text kE9_2Colour = "tomato";
 inline constexpr Text kE9_2Phrase = "元気なブーケトス";
 inline constexpr Text kE9_2Theme = join<tagged<kE9_2Colour, kE9_2Phrase>, "で勝負しよ！">();

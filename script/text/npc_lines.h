@@ -13,28 +13,28 @@ inline constexpr Text k1_2b = "よろしくね！";
 
 // "1_26_other": Hikari after a reinforcement, and after a limited outing.
 inline constexpr Text k1_26a = "あなたと一緒なら";
-inline constexpr Text k1_26b = "もっと輝けるよ！";
+inline constexpr Text k1_26b = "もっと輝けるわ！";
 
 // "2_1_other": Rena when drawn, and after a limited outing.
-inline constexpr Text k2_1a = "あなたと過ごす時間は、";
-inline constexpr Text k2_1b = "特別なものになりそう";
+inline constexpr Text k2_1a = "あなたと過ごす毎日って";
+inline constexpr Text k2_1b = "特別になりそうだよ！";
 
 // "2_20_other": Rena after the first evolution, and after an outing.
-inline constexpr Text k2_20a = "とても";
-inline constexpr Text k2_20b = "満ち足りた気分よ";
+inline constexpr Text k2_20a = "わあ";
+inline constexpr Text k2_20b = "最高の気分だよ！";
 
 // "2_21_other": Rena surprised by the second evolution, and by a limited outing.
-inline constexpr Text k2_21a = "まあっ！";
-inline constexpr Text k2_21b = "こんな気持ち";
-inline constexpr Text k2_21c = "初めてよ";
+inline constexpr Text k2_21a = "うわっ！";
+inline constexpr Text k2_21b = "こんなの初めてだよ！";
 
 // "2_23_other": Rena's thanks.
 inline constexpr Text k2_23a = "ありがとう";
-inline constexpr Text k2_23b = "あなたのおかげよ";
+inline constexpr Text k2_23b = "あなたのおかげ！";
 
-// "3_21_other": Mio amazed by the second evolution, and by a special outing.
-inline constexpr Text k3_21a = "わあっ、こんなに素敵に";
-inline constexpr Text k3_21b = "なるなんて";
+// "3_21_other": Mio amazed, hushed, by the second evolution and by a special outing.
+inline constexpr Text k3_21a = "わあ";
+inline constexpr Text k3_21b = "こんなに素敵に";
+inline constexpr Text k3_21c = "なるなんて";
 
 // "4_20_other": Akira cheered up.
 inline constexpr Text k4_20a = "なんだか";

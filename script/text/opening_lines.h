@@ -28,12 +28,12 @@ inline constexpr Text kHomeOpen = "開けてみよう！";
 // Hurrying out: the puzzle piece from the present falls and is picked up again.
 inline constexpr Text kRushLate = "フェス、始まっちゃう……！";
 inline constexpr Text kRushClink = "――チャリン";
-inline constexpr Text kRushDropped = "あっ、ピースが！\n落としちゃった……";
+inline constexpr Text kRushDropped = "あっ、かけらが！\n落としちゃった……";
 inline constexpr Text kRushOff = "よかった、割れてない。\nいってきまーす！";
 inline constexpr Text kRushRun = "――タッタッタッ……";
 
 // Akira's question before name entry: the last row of the first street scene after the
 // contest, and the whole line of the name-entry scene.
-inline constexpr Text kNameQuestion = "それで、キミの名前は何だ？";
+inline constexpr Text kNameQuestion = "それで、キミの名前はなんだ？";
 
 }  // namespace coord::text::opening
