@@ -29,6 +29,11 @@ void debugLog(std::string_view format, const Args&... args) {
       return static_cast<double>(a);
     } else if constexpr (std::is_same_v<T, LogArg> || std::is_same_v<T, std::monostate>) {
       return a;
+    } else if constexpr (std::is_null_pointer_v<T>) {
+      return std::monostate{};
+    } else if constexpr (std::is_pointer_v<T> && !std::is_array_v<std::remove_cvref_t<decltype(a)>>) {
+      // A null text is a missing argument, not an empty one.
+      return a ? LogArg(std::string_view(a)) : LogArg(std::monostate{});
     } else {
       return std::string_view(a);
     }

@@ -6,19 +6,21 @@
 namespace coord::serif {
 
 std::optional<SeqFunc> SceneScript::getSeqFunc(long long seqid) const {
-  if (seqid < 1 || seqid > static_cast<long long>(mTable.sequenceCount())) return std::nullopt;
+  if (!hasSequence(seqid)) return std::nullopt;
   return SeqFunc(shared_from_this(), static_cast<int>(seqid));
 }
 
-void SeqFunc::operator()() const {
-  debugLog("seq%d", mSeq);
-  const auto& view = mScript->mStoryView;
-  for (const Command& c : mScript->mTable.sequence(static_cast<std::size_t>(mSeq))) {
+void SceneScript::runSequence(int seqid) const {
+  debugLog("seq%d", seqid);
+  const auto& view = mStoryView;
+  for (const Command& c : mTable.sequence(static_cast<std::size_t>(seqid))) {
     if (!view)
-      throw ScriptError("seq" + std::to_string(mSeq) + ": no story view object (initSerifScript was not called)");
+      throw ScriptError("seq" + std::to_string(seqid) + ": no story view object (initSerifScript was not called)");
     view->exeStoryCommand(c.id, c.params);
   }
 }
+
+void SeqFunc::operator()() const { mScript->runSequence(mSeq); }
 
 std::shared_ptr<platform::Module> makeScene(SceneTable table) { return std::make_shared<SceneScript>(table); }
 

@@ -56,10 +56,16 @@ class SceneScript final : public platform::Module, public std::enable_shared_fro
   // The function of sequence seqid for 1 <= seqid <= N; no value for any other number.
   std::optional<SeqFunc> getSeqFunc(long long seqid) const;
 
+  // What a sequence function does, for a caller that holds the script itself (the
+  // story runner) and so needs no function keeping it alive.
+  bool hasSequence(long long seqid) const {
+    return seqid >= 1 && seqid <= static_cast<long long>(mTable.sequenceCount());
+  }
+  void runSequence(int seqid) const;
+
   const SceneTable& table() const { return mTable; }
 
  private:
-  friend class SeqFunc;
   SceneTable mTable;
   std::shared_ptr<StoryViewObject> mStoryView;
 };
