@@ -120,16 +120,18 @@ void playStory(const Story& s) {
   }
 }
 
-// The same host calls and log lines, written by hand into a stack buffer.
-void floorStory(const Story& s, NullView& view, const LogSink& sink) {
-  StoryViewObject& host = view;
+// The same host calls on the same views, and the same log lines written by hand into a
+// stack buffer.
+void floorStory(const Story& s, const LogSink& sink) {
   char buf[64];
   auto put = [&](std::string_view text, long long n) {
     std::memcpy(buf, text.data(), text.size());
     auto r = std::to_chars(buf + text.size(), buf + sizeof buf, n);
     sink(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
   };
-  for (const auto& t : s.tables) {
+  for (std::size_t i = 0; i < s.tables.size(); ++i) {
+    const serif::SceneTable& t = s.tables[i];
+    StoryViewObject& host = *s.views[i];
     sink("StoryView_enter()");
     const std::size_t n = t.sequenceCount();
     for (std::size_t k = 1; k <= n; ++k) {
@@ -154,8 +156,7 @@ BENCHMARK(BM_WholeStory)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeStoryFloor(benchmark::State& state) {
   const Story& s = story();
-  NullView view("");
-  for (auto _ : state) floorStory(s, view, kDrop);
+  for (auto _ : state) floorStory(s, kDrop);
   perCommand(state, s.commands * static_cast<long>(state.iterations()));
 }
 BENCHMARK(BM_WholeStoryFloor)->Unit(benchmark::kMicrosecond);
@@ -164,14 +165,13 @@ BENCHMARK(BM_WholeStoryFloor)->Unit(benchmark::kMicrosecond);
 void BM_WholeStoryVsFloor(benchmark::State& state) {
   quiet();
   const Story& s = story();
-  NullView view("");
   using Clock = std::chrono::steady_clock;
   Clock::duration runner{}, floor{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
     playStory(s);
     const auto t1 = Clock::now();
-    floorStory(s, view, kDrop);
+    floorStory(s, kDrop);
     runner += t1 - t0;
     floor += Clock::now() - t1;
   }

@@ -39,10 +39,11 @@ function(coord_content_objects library)
   target_include_directories(${library}_content PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})
   target_compile_options(${library}_content PRIVATE -g0)
   target_precompile_headers(${library}_content PRIVATE
-    <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <initializer_list> <map>
+    <algorithm> <array> <charconv> <cmath> <cstddef> <cstdint> <functional> <initializer_list> <map>
     <memory> <optional> <span> <stdexcept> <string> <string_view> <type_traits> <typeinfo>
     <unordered_map> <utility> <variant> <vector>
     "${PROJECT_SOURCE_DIR}/include/coordscript/host/story_view.h"
+    "${PROJECT_SOURCE_DIR}/include/coordscript/log.h"
     "${PROJECT_SOURCE_DIR}/include/coordscript/map_records.h"
     "${PROJECT_SOURCE_DIR}/include/coordscript/npc_data.h"
     "${PROJECT_SOURCE_DIR}/platform/module_loader.h")

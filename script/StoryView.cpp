@@ -44,7 +44,8 @@ void replace(std::shared_ptr<T>& slot, std::shared_ptr<T> value) {
   slot = std::move(value);
 }
 
-void _execSeq() {
+// Inlined: it is the whole of each StoryView_finishSequence.
+[[gnu::always_inline]] inline void _execSeq() {
   ++mSeqID;
   if (!mSerifDataInstance)
     throw ScriptError("StoryView: no scene script to ask for sequence " + std::to_string(mSeqID));

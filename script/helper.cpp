@@ -126,7 +126,6 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
   const char* p = format.data();
   const char* const end = p + format.size();
   const auto* pc = p == end ? nullptr : static_cast<const char*>(std::memchr(p, '%', format.size()));
-  // A fixed line ("StoryView_enter()") is printed as it stands.
   if (!pc) return platform::consolePrint(format);
   Line line;
   const LogArg* next = args.begin();
@@ -157,5 +156,9 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
   }
   platform::consolePrint(line.view());
 }
+
+namespace detail {
+void printLogLine(std::string_view line) { platform::consolePrint(line); }
+}  // namespace detail
 
 }  // namespace coord

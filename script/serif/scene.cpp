@@ -1,7 +1,6 @@
 #include "script/serif/scene.h"
 
 #include "coordscript/error.h"
-#include "coordscript/log.h"
 
 namespace coord::serif {
 
@@ -10,14 +9,8 @@ std::optional<SeqFunc> SceneScript::getSeqFunc(long long seqid) const {
   return SeqFunc(shared_from_this(), static_cast<int>(seqid));
 }
 
-void SceneScript::runSequence(int seqid) const {
-  debugLog("seq%d", seqid);
-  const auto& view = mStoryView;
-  for (const Command& c : mTable.sequence(static_cast<std::size_t>(seqid))) {
-    if (!view)
-      throw ScriptError("seq" + std::to_string(seqid) + ": no story view object (initSerifScript was not called)");
-    view->exeStoryCommand(c.id, c.params);
-  }
+void SceneScript::noStoryView(int seqid) {
+  throw ScriptError("seq" + std::to_string(seqid) + ": no story view object (initSerifScript was not called)");
 }
 
 void SeqFunc::operator()() const { mScript->runSequence(mSeq); }
