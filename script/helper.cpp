@@ -11,7 +11,6 @@
 
 #include "coordscript/error.h"
 #include "coordscript/log.h"
-#include "platform/console.h"
 
 namespace coord {
 namespace {
@@ -126,7 +125,7 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
   const char* p = format.data();
   const char* const end = p + format.size();
   const auto* pc = p == end ? nullptr : static_cast<const char*>(std::memchr(p, '%', format.size()));
-  if (!pc) return platform::consolePrint(format);
+  if (!pc) return detail::printLogLine(format);
   Line line;
   const LogArg* next = args.begin();
   std::size_t argNo = 2;  // the format is argument #1
@@ -154,11 +153,7 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
       break;
     }
   }
-  platform::consolePrint(line.view());
+  detail::printLogLine(line.view());
 }
-
-namespace detail {
-void printLogLine(std::string_view line) { platform::consolePrint(line); }
-}  // namespace detail
 
 }  // namespace coord

@@ -169,20 +169,25 @@ class ReenteringView final : public StoryViewObject {
   ~ReenteringView() override { gEvents.push_back("first gone"); }
 
   std::optional<std::string> getIDs() override { return "t_three"; }
-  void openSequence(int) override { reenterOn("openSequence"); }
+  void openSequence(int s) override {
+    mSeq = s;
+    reenterOn("openSequence");
+  }
   void closeSequence(int) override { reenterOn("closeSequence"); }
   void finishStory() override { reenterOn("finishStory"); }
   void exeStoryCommand(STORY_COMMANDID, const StoryCommandParams&) override { reenterOn("exeStoryCommand"); }
 
  private:
+  // From the second sequence on, when only the runner holds the view.
   void reenterOn(const char* where) {
-    if (mAt != where || !mNext) return;
+    if (mAt != where || !mNext || mSeq < 2) return;
     StoryView_enter(std::move(mNext));
     gEvents.push_back(std::string("first back from ") + where);  // nothing of *this: once freed here
   }
 
   std::string mAt;
   std::shared_ptr<StoryViewObject> mNext;
+  int mSeq = 0;
 };
 
 TEST_F(StoryViewTest, AViewEnteringAnotherFromItsCallsCorruptsNothing) {

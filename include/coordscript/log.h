@@ -19,7 +19,7 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
 namespace detail {
 
-// Hands a finished line to the console.
+// Hands a finished line to the console (the sink below).
 void printLogLine(std::string_view line);
 
 template <class T>
