@@ -26,10 +26,10 @@ function(coord_collect_modules out_sources out_registry)
   set(${out_registry} ${registry} PARENT_SCOPE)
 endfunction()
 
-# The content modules are data: 250 files of constant tables whose compile time is
-# mostly the headers they share. They build apart from the package's code, over one
-# precompiled header, and without debug info (there is no code in them to step through;
-# it would triple the archive that every change relinks).
+# The content modules are data: constant tables whose compile time is mostly the
+# headers they share. They build apart from the package's code, over one precompiled
+# header, and without debug info: there is no code in them to step through, and the
+# debug info of their tables made up most of the archive that every change rewrites.
 function(coord_content_objects library)
   set(content ${ARGN})
   get_target_property(sources ${library} SOURCES)
