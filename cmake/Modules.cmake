@@ -25,3 +25,28 @@ function(coord_collect_modules out_sources out_registry)
   set(${out_sources} ${sources} PARENT_SCOPE)
   set(${out_registry} ${registry} PARENT_SCOPE)
 endfunction()
+
+# The content modules are data: constant tables whose compile time is mostly the
+# headers they share. They build apart from the package's code, over one precompiled
+# header, and without debug info: there is no code in them to step through, and the
+# debug info of their tables made up most of the archive that every change rewrites.
+function(coord_content_objects library)
+  set(content ${ARGN})
+  get_target_property(sources ${library} SOURCES)
+  list(REMOVE_ITEM sources ${content})
+  set_property(TARGET ${library} PROPERTY SOURCES ${sources})
+  add_library(${library}_content OBJECT ${content})
+  target_include_directories(${library}_content PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})
+  target_compile_options(${library}_content PRIVATE -g0)
+  target_precompile_headers(${library}_content PRIVATE
+    <algorithm> <array> <charconv> <cmath> <cstddef> <cstdint> <functional> <initializer_list> <map>
+    <memory> <optional> <span> <stdexcept> <string> <string_view> <type_traits> <typeinfo>
+    <unordered_map> <utility> <variant> <vector>
+    "${PROJECT_SOURCE_DIR}/include/coordscript/host/story_view.h"
+    "${PROJECT_SOURCE_DIR}/include/coordscript/log.h"
+    "${PROJECT_SOURCE_DIR}/include/coordscript/map_records.h"
+    "${PROJECT_SOURCE_DIR}/include/coordscript/npc_data.h"
+    "${PROJECT_SOURCE_DIR}/platform/module_loader.h")
+  coord_warnings(${library}_content)
+  target_sources(${library} PRIVATE $<TARGET_OBJECTS:${library}_content>)
+endfunction()

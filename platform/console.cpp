@@ -2,9 +2,8 @@
 #include <cstdio>
 
 #include "coordscript/log.h"
-#include "platform/console.h"
 
-namespace coord::platform {
+namespace coord {
 namespace {
 LogSink& sink() {
   static LogSink s;
@@ -12,7 +11,8 @@ LogSink& sink() {
 }
 }  // namespace
 
-void consolePrint(std::string_view line) {
+namespace detail {
+void printLogLine(std::string_view line) {
   if (auto& s = sink()) {
     s(line);
     return;
@@ -20,9 +20,8 @@ void consolePrint(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
 }
+}  // namespace detail
 
-}  // namespace coord::platform
+void setLogSink(LogSink s) { sink() = std::move(s); }
 
-namespace coord {
-void setLogSink(LogSink s) { platform::sink() = std::move(s); }
 }  // namespace coord

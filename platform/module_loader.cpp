@@ -1,5 +1,6 @@
 #include "platform/module_loader.h"
 
+#include <utility>
 
 namespace coord::platform {
 
@@ -11,8 +12,8 @@ ModuleLoader& ModuleLoader::global() {
 ModuleFactory ModuleLoader::find(std::string_view name) const {
   if (auto it = mDefined.find(name); it != mDefined.end()) return it->second;
   // The generated table is in no particular order; index it once.
-  static const std::map<std::string_view, ModuleFactory> builtins = [] {
-    std::map<std::string_view, ModuleFactory> m;
+  static const auto builtins = [] {
+    std::unordered_map<std::string_view, ModuleFactory> m;
     for (const auto& e : builtinModules()) m.emplace(e.name, e.make);
     return m;
   }();
@@ -20,25 +21,45 @@ ModuleFactory ModuleLoader::find(std::string_view name) const {
   return it == builtins.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Module> ModuleLoader::load(std::string_view name) {
-  if (auto it = mCache.find(name); it != mCache.end()) return it->second;
-  ModuleFactory make = find(name);
+std::shared_ptr<Module> ModuleLoader::build(std::string_view name, Table<Slot>::iterator slot) {
+  ModuleFactory make = slot != mSlots.end() && slot->second.make ? slot->second.make : find(name);
   if (!make) throw ScriptError("module '" + std::string(name) + "' not found");
   auto module = make();
-  mCache.insert_or_assign(std::string(name), module);
-  ++mBuilds[std::string(name)];
+  if (slot == mSlots.end()) slot = mSlots.try_emplace(std::string(name)).first;
+  slot->second.module = module;
+  slot->second.make = make;
+  ++slot->second.builds;
   return module;
 }
 
-void ModuleLoader::forget(std::string_view name) {
-  if (auto it = mCache.find(name); it != mCache.end()) mCache.erase(it);
+std::shared_ptr<Module> ModuleLoader::load(std::string_view name) {
+  auto slot = mSlots.find(name);
+  if (slot != mSlots.end() && slot->second.module) return slot->second.module;
+  return build(name, slot);
 }
 
-bool ModuleLoader::isLoaded(std::string_view name) const { return mCache.find(name) != mCache.end(); }
+std::shared_ptr<Module> ModuleLoader::reload(std::string_view name) {
+  auto slot = mSlots.find(name);
+  // The old copy ends only once the loader is done with its slot, in case its end
+  // reaches the loader.
+  std::shared_ptr<Module> dropped;
+  if (slot != mSlots.end()) dropped = std::move(slot->second.module);
+  return build(name, slot);
+}
+
+void ModuleLoader::forget(std::string_view name) {
+  if (auto it = mSlots.find(name); it != mSlots.end()) auto dropped = std::move(it->second.module);
+}
+
+bool ModuleLoader::isLoaded(std::string_view name) const {
+  auto it = mSlots.find(name);
+  return it != mSlots.end() && it->second.module;
+}
 
 bool ModuleLoader::exists(std::string_view name) const { return find(name) != nullptr; }
 
 void ModuleLoader::define(std::string_view name, ModuleFactory make) {
+  if (auto slot = mSlots.find(name); slot != mSlots.end()) slot->second.make = nullptr;
   if (make)
     mDefined.insert_or_assign(std::string(name), make);
   else if (auto it = mDefined.find(name); it != mDefined.end())
@@ -46,8 +67,8 @@ void ModuleLoader::define(std::string_view name, ModuleFactory make) {
 }
 
 int ModuleLoader::buildCount(std::string_view name) const {
-  auto it = mBuilds.find(name);
-  return it == mBuilds.end() ? 0 : it->second;
+  auto it = mSlots.find(name);
+  return it == mSlots.end() ? 0 : it->second.builds;
 }
 
 }  // namespace coord::platform

@@ -3,11 +3,13 @@
 // modules are compiled in (see cmake/Modules.cmake); tests and hosts may define more.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "coordscript/error.h"
 
@@ -40,9 +42,14 @@ class ModuleLoader {
   // Loads and checks the module's kind; `kind` names it in the error ("scene script").
   template <class M>
   std::shared_ptr<M> load(std::string_view name, std::string_view kind) {
-    auto m = std::dynamic_pointer_cast<M>(load(name));
-    if (!m) throw ScriptError("module '" + std::string(name) + "' is not a " + std::string(kind));
-    return m;
+    return as<M>(load(name), name, kind);
+  }
+
+  // forget, then load: the module built afresh.
+  std::shared_ptr<Module> reload(std::string_view name);
+  template <class M>
+  std::shared_ptr<M> reload(std::string_view name, std::string_view kind) {
+    return as<M>(reload(name), name, kind);
   }
 
   void forget(std::string_view name);
@@ -57,10 +64,36 @@ class ModuleLoader {
   int buildCount(std::string_view name) const;
 
  private:
+  template <class M>
+  static std::shared_ptr<M> as(std::shared_ptr<Module> m, std::string_view name, std::string_view kind) {
+    // A final kind is checked by its type alone, cheaper than a cast search.
+    if constexpr (std::is_final_v<M>) {
+      if (typeid(*m) == typeid(M)) return std::static_pointer_cast<M>(std::move(m));
+    } else if (auto typed = std::dynamic_pointer_cast<M>(std::move(m))) {
+      return typed;
+    }
+    throw ScriptError("module '" + std::string(name) + "' is not a " + std::string(kind));
+  }
+
+  // Keyed by text, looked up by string_view without building a string.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  template <class V>
+  using Table = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
+
+  // Every name ever loaded keeps its slot, so reloading a module builds no key.
+  struct Slot {
+    std::shared_ptr<Module> module;  // empty once forgotten
+    int builds = 0;
+    ModuleFactory make = nullptr;  // found at the first build, until a define
+  };
+
   ModuleFactory find(std::string_view name) const;
-  std::map<std::string, ModuleFactory, std::less<>> mDefined;
-  std::map<std::string, std::shared_ptr<Module>, std::less<>> mCache;
-  std::map<std::string, int, std::less<>> mBuilds;
+  std::shared_ptr<Module> build(std::string_view name, Table<Slot>::iterator slot);
+  Table<ModuleFactory> mDefined;
+  Table<Slot> mSlots;
 };
 
 }  // namespace coord::platform

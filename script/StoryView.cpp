@@ -3,6 +3,7 @@
 #include "coordscript/story_view.h"
 
 #include <string>
+#include <vector>
 
 #include "coordscript/error.h"
 #include "coordscript/log.h"
@@ -16,39 +17,67 @@ std::string mSerifFile;
 std::shared_ptr<serif::SceneScript> mSerifDataInstance;
 long long mSeqID = 0;
 
-void _execSeq() {
+// A host that calls back into the runner from one of its view's calls breaks the
+// contract, but must not corrupt memory: a nested StoryView_enter replaces the view and
+// the scene the outer call is still using. What it replaces waits here until the
+// outermost entry point returns. Counting calls keeps the per-sequence path free of
+// reference counting.
+int gCallDepth = 0;
+std::vector<std::shared_ptr<const void>> gDisplaced;
+
+class EntryPointCall {
+ public:
+  EntryPointCall() { ++gCallDepth; }
+  ~EntryPointCall() {
+    if (--gCallDepth == 0 && !gDisplaced.empty()) {
+      auto dead = std::move(gDisplaced);
+      gDisplaced.clear();
+    }
+  }
+  EntryPointCall(const EntryPointCall&) = delete;
+  EntryPointCall& operator=(const EntryPointCall&) = delete;
+};
+
+template <class T>
+void replace(std::shared_ptr<T>& slot, std::shared_ptr<T> value) {
+  if (gCallDepth > 1 && slot) gDisplaced.push_back(std::move(slot));
+  slot = std::move(value);
+}
+
+// Inlined: it is the whole of each StoryView_finishSequence.
+[[gnu::always_inline]] inline void _execSeq() {
   ++mSeqID;
   if (!mSerifDataInstance)
     throw ScriptError("StoryView: no scene script to ask for sequence " + std::to_string(mSeqID));
-  auto seq = mSerifDataInstance->getSeqFunc(mSeqID);
-  if (!seq) {
+  const serif::SceneScript& script = *mSerifDataInstance;
+  if (!script.hasSequence(mSeqID)) {
     mStoryViewObject->finishStory();
     return;
   }
-  const int n = seq->number();
+  const int n = static_cast<int>(mSeqID);
   mStoryViewObject->openSequence(n);
-  (*seq)();
+  script.runSequence(n);
   mStoryViewObject->closeSequence(n);
 }
 
 }  // namespace
 
 void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
+  EntryPointCall call;
   debugLog("StoryView_enter()");
   if (!view) throw ScriptError("StoryView_enter: no story view object");
-  mStoryViewObject = view;
+  replace(mStoryViewObject, view);
   auto fid = view->getIDs();
   if (!fid) throw ScriptError("StoryView_enter: the story view object answered no scene id");
-  mSerifFile = "serif.serifdata_" + *fid;
-  auto& loader = platform::ModuleLoader::global();
-  loader.forget(mSerifFile);
-  mSerifDataInstance = loader.load<serif::SceneScript>(mSerifFile, "scene script");
-  mSerifDataInstance->initSerifScript(view);
+  mSerifFile.assign("serif.serifdata_").append(*fid);
+  replace(mSerifDataInstance, platform::ModuleLoader::global().reload<serif::SceneScript>(mSerifFile, "scene script"));
+  mSerifDataInstance->initSerifScript(std::move(view));
   mSeqID = 0;
   _execSeq();
 }
 
 void StoryView_finishSequence(long long seqid) {
+  EntryPointCall call;
   debugLog("StoryView_finishSequence() %d", seqid);
   _execSeq();
 }

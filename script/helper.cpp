@@ -1,12 +1,16 @@
 // debugLog: printf-style "%d", "%s" and "%%", checked against the arguments before
-// anything is printed.
+// anything is printed. Every story sequence writes a line, so the line is built in place:
+// literal runs copied whole, numbers formatted straight into it.
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "coordscript/error.h"
 #include "coordscript/log.h"
-#include "platform/console.h"
 
 namespace coord {
 namespace {
@@ -15,23 +19,39 @@ namespace {
 // is), so logging allocates nothing.
 class Line {
  public:
-  void push_back(char c) { append(std::string_view(&c, 1)); }
-  void append(std::string_view s) {
-    if (mLong.empty() && mSize + s.size() <= sizeof mShort) {
-      std::copy(s.begin(), s.end(), mShort + mSize);
-      mSize += s.size();
-      return;
+  void append(const char* s, std::size_t n) {
+    if (char* p = room(n)) {
+      std::memcpy(p, s, n);
+      mSize += n;
+    } else {
+      spill().append(s, n);
     }
-    if (mLong.empty()) mLong.assign(mShort, mSize);
-    mLong.append(s);
   }
-  void append(const char* b, const char* e) { append(std::string_view(b, static_cast<std::size_t>(e - b))); }
-  std::string_view view() const { return mLong.empty() ? std::string_view(mShort, mSize) : std::string_view(mLong); }
+  void append(std::string_view s) { append(s.data(), s.size()); }
+
+  template <class T>
+  void appendNumber(T v) {
+    constexpr std::size_t kMax = 32;  // the longest long long or shortest double
+    if (char* p = room(kMax)) {
+      mSize += static_cast<std::size_t>(std::to_chars(p, p + kMax, v).ptr - p);
+    } else {
+      char buf[kMax];
+      spill().append(buf, std::to_chars(buf, buf + kMax, v).ptr);
+    }
+  }
+
+  std::string_view view() const { return mLong ? std::string_view(*mLong) : std::string_view(mShort, mSize); }
 
  private:
+  char* room(std::size_t n) { return !mLong && n <= sizeof mShort - mSize ? mShort + mSize : nullptr; }
+  std::string& spill() {
+    if (!mLong) mLong = std::make_unique<std::string>(mShort, mSize);
+    return *mLong;
+  }
+
   char mShort[240];
   std::size_t mSize = 0;
-  std::string mLong;
+  std::unique_ptr<std::string> mLong;  // only for a line too long for mShort
 };
 
 [[noreturn]] void badArgument(std::size_t n, std::string_view expected, const LogArg* a) {
@@ -42,80 +62,98 @@ class Line {
                     " expected, got " + got + ")");
 }
 
-void appendInteger(Line& out, long long v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+[[noreturn]] void notInteger(std::size_t n) {
+  throw ScriptError("bad argument #" + std::to_string(n) + " to 'debugLog' (number has no integer representation)");
+}
+
+// A whole double in the range of long long; anything else has no integer form.
+long long wholeNumber(std::size_t n, double d) {
+  if (!(d >= -0x1p63 && d < 0x1p63) || std::floor(d) != d) notInteger(n);
+  return static_cast<long long>(d);
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A text that reads as a number, white space allowed on both ends: a whole number is
+// read as one (every digit counts), anything else through a double. False when the
+// text is no number.
+bool textToInteger(std::size_t n, std::string_view s, long long& out) {
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  if (s.empty()) return false;
+  std::string_view digits = s;
+  bool oneSign = true;
+  if (digits.front() == '+') {
+    digits.remove_prefix(1);
+    oneSign = !digits.empty() && digits.front() != '-';
+  }
+  if (oneSign) {
+    const char* end = digits.data() + digits.size();
+    auto r = std::from_chars(digits.data(), end, out);
+    if (r.ec == std::errc() && r.ptr == end) return true;
+  }
+  const std::string t(s);
+  char* used = nullptr;
+  errno = 0;
+  const double d = std::strtod(t.c_str(), &used);
+  if (used != t.c_str() + t.size() || errno == ERANGE) return false;
+  out = wholeNumber(n, d);
+  return true;
 }
 
 // "%d": a whole number, or a text or number that reads as one.
 void appendD(Line& out, std::size_t n, const LogArg* a) {
   if (a) {
-    if (const auto* i = std::get_if<long long>(a)) return appendInteger(out, *i);
-    double d = 0;
-    bool isNumber = false;
-    if (const auto* f = std::get_if<double>(a)) {
-      d = *f;
-      isNumber = true;
-    } else if (const auto* s = std::get_if<std::string_view>(a)) {
-      std::string t(*s);
-      std::size_t used = 0;
-      try {
-        d = std::stod(t, &used);
-        isNumber = used > 0 && t.find_first_not_of(" \t", used) == std::string::npos;
-      } catch (const std::exception&) {
-      }
-    }
-    if (isNumber) {
-      if (std::floor(d) != d || std::fabs(d) > 9.2e18)
-        throw ScriptError("bad argument #" + std::to_string(n) +
-                          " to 'debugLog' (number has no integer representation)");
-      return appendInteger(out, static_cast<long long>(d));
-    }
+    if (const auto* i = std::get_if<long long>(a)) return out.appendNumber(*i);
+    if (const auto* f = std::get_if<double>(a)) return out.appendNumber(wholeNumber(n, *f));
+    long long v = 0;
+    if (const auto* s = std::get_if<std::string_view>(a); s && textToInteger(n, *s, v)) return out.appendNumber(v);
   }
   badArgument(n, "number", a);
 }
 
 void appendS(Line& out, std::size_t n, const LogArg* a) {
   if (!a || std::holds_alternative<std::monostate>(*a)) badArgument(n, "string", a);
-  if (const auto* s = std::get_if<std::string_view>(a)) {
-    out.append(*s);
-    return;
-  }
-  if (const auto* i = std::get_if<long long>(a)) return appendInteger(out, *i);
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::get<double>(*a));
-  out.append(buf, r.ptr);
+  if (const auto* s = std::get_if<std::string_view>(a)) return out.append(*s);
+  if (const auto* i = std::get_if<long long>(a)) return out.appendNumber(*i);
+  out.appendNumber(std::get<double>(*a));
 }
 
 }  // namespace
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
+  const char* p = format.data();
+  const char* const end = p + format.size();
+  const auto* pc = p == end ? nullptr : static_cast<const char*>(std::memchr(p, '%', format.size()));
+  if (!pc) return detail::printLogLine(format);
   Line line;
   const LogArg* next = args.begin();
   std::size_t argNo = 2;  // the format is argument #1
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    char c = format[i];
-    if (c != '%') {
-      line.push_back(c);
-      continue;
-    }
-    if (++i == format.size()) throw ScriptError("invalid conversion '%' to 'debugLog'");
-    char conv = format[i];
+  for (;;) {
+    line.append(p, static_cast<std::size_t>(pc - p));
+    if (pc + 1 == end) throw ScriptError("invalid conversion '%' to 'debugLog'");
+    const char conv = pc[1];
+    p = pc + 2;
     if (conv == '%') {
-      line.push_back('%');
-      continue;
+      line.append("%", 1);
+    } else {
+      const LogArg* a = next != args.end() ? next++ : nullptr;
+      if (conv == 'd')
+        appendD(line, argNo, a);
+      else if (conv == 's')
+        appendS(line, argNo, a);
+      else
+        throw ScriptError(std::string("invalid conversion '%") + conv + "' to 'debugLog'");
+      ++argNo;
     }
-    const LogArg* a = next != args.end() ? next++ : nullptr;
-    if (conv == 'd')
-      appendD(line, argNo, a);
-    else if (conv == 's')
-      appendS(line, argNo, a);
-    else
-      throw ScriptError(std::string("invalid conversion '%") + conv + "' to 'debugLog'");
-    ++argNo;
+    if (p == end) break;
+    pc = static_cast<const char*>(std::memchr(p, '%', static_cast<std::size_t>(end - p)));
+    if (!pc) {
+      line.append(p, static_cast<std::size_t>(end - p));
+      break;
+    }
   }
-  platform::consolePrint(line.view());
+  detail::printLogLine(line.view());
 }
 
 }  // namespace coord

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coordscript/error.h"
@@ -46,6 +47,101 @@ TEST_F(LogTest, ArgumentsThatDoNotFitFailAndPrintNothing) {
   EXPECT_THROW(debugLog("id %d", LogArg{}), ScriptError);
   EXPECT_THROW(debugLog("odd %x", 1), ScriptError);
   EXPECT_TRUE(lines.empty());
+}
+
+// "%d" writes a whole number as that number: a text by its own digits (not through a
+// double), white space allowed on either end; a double anywhere in the range of long long.
+TEST_F(LogTest, WholeNumbersAreWrittenAsThemselves) {
+  const struct {
+    LogArg arg;
+    const char* line;
+  } cases[] = {
+      {std::string_view("9007199254740993"), "9007199254740993"},
+      {std::string_view("14400549410858023"), "14400549410858023"},
+      {std::string_view("-9223372036854775807"), "-9223372036854775807"},
+      {std::string_view("-9223372036854775808"), "-9223372036854775808"},
+      {std::string_view("9223372036854775807"), "9223372036854775807"},
+      {std::string_view("12\n"), "12"},
+      {std::string_view("\n12"), "12"},
+      {std::string_view(" \t12 \r\n"), "12"},
+      {std::string_view("+12"), "12"},
+      {std::string_view(" 2.0 "), "2"},
+      {std::string_view("1e3"), "1000"},
+      {9.21e18, "9210000000000000000"},
+      {-9223372036854775808.0, "-9223372036854775808"},
+      {-0.0, "0"},
+  };
+  for (const auto& c : cases) {
+    lines.clear();
+    debugLog("%d", c.arg);
+    EXPECT_THAT(lines, ::testing::ElementsAre(c.line));
+  }
+}
+
+TEST_F(LogTest, NumbersWithoutAWholeFormFailAndPrintNothing) {
+  const std::string noInteger = "bad argument #2 to 'debugLog' (number has no integer representation)";
+  const std::string noNumber = "bad argument #2 to 'debugLog' (number expected, got string)";
+  const struct {
+    LogArg arg;
+    const std::string& error;
+  } cases[] = {
+      {std::string_view("9223372036854775808"), noInteger},  // 2^63: one past the range
+      {0x1p63, noInteger},
+      {-0x1.0000000000001p63, noInteger},
+      {std::string_view("12.5"), noInteger},
+      {std::string_view("1 2"), noNumber},
+      {std::string_view("+-5"), noNumber},
+      {std::string_view("12\0", 3), noNumber},
+      {std::string_view(""), noNumber},
+      {std::string_view(" "), noNumber},
+  };
+  for (const auto& c : cases)
+    EXPECT_THAT([&] { debugLog("%d", c.arg); }, ::testing::ThrowsMessage<ScriptError>(c.error));
+  EXPECT_TRUE(lines.empty());
+}
+
+// A null text is the typed form of a missing argument.
+TEST_F(LogTest, ANullTextIsAMissingArgument) {
+  using ::testing::ThrowsMessage;
+  const char* none = nullptr;
+  char* alsoNone = nullptr;
+  EXPECT_THAT([&] { debugLog("NpcData init %s", none); },
+              ThrowsMessage<ScriptError>("bad argument #2 to 'debugLog' (string expected, got no value)"));
+  EXPECT_THAT([&] { debugLog("a %s b %s", "x", alsoNone); },
+              ThrowsMessage<ScriptError>("bad argument #3 to 'debugLog' (string expected, got no value)"));
+  EXPECT_THAT([&] { debugLog("id %d", none); },
+              ThrowsMessage<ScriptError>("bad argument #2 to 'debugLog' (number expected, got no value)"));
+  EXPECT_TRUE(lines.empty());
+}
+
+// A single whole number takes a shorter way than other arguments; every format must
+// come out the same on both.
+TEST_F(LogTest, OneWholeNumberFitsEveryFormatAsAnyArgumentDoes) {
+  const std::string longText(300, 'x');
+  const struct {
+    std::string format;
+    const char* line;  // nullptr: the call fails
+  } cases[] = {
+      {"%d", "7"},           {"a%db", "a7b"},  {"%s", "7"},      {"%%d", "%d"},   {"%d%%", "7%"},
+      {"%d %d", nullptr},    {"%x", nullptr},  {"%", nullptr},   {"%d%", nullptr}, {"", ""},
+      {"seq", "seq"},
+  };
+  for (const auto& c : cases) {
+    for (int pass = 0; pass < 2; ++pass) {
+      lines.clear();
+      const auto log = [&] { pass ? debugLog(c.format, LogArg(7LL)) : debugLog(c.format, 7); };
+      if (!c.line) {
+        EXPECT_THROW(log(), ScriptError) << c.format;
+        EXPECT_TRUE(lines.empty()) << c.format;
+      } else {
+        log();
+        EXPECT_THAT(lines, ::testing::ElementsAre(c.line)) << c.format << " pass " << pass;
+      }
+    }
+  }
+  lines.clear();
+  debugLog(longText + " %d " + longText, -9223372036854775807LL - 1);
+  EXPECT_THAT(lines, ::testing::ElementsAre(longText + " -9223372036854775808 " + longText));
 }
 
 }  // namespace

@@ -157,6 +157,57 @@ TEST_F(StoryViewTest, AFailingCommandSkipsCloseAndTheCounterMovesOn) {
   EXPECT_EQ(v->calls.back().seq, 3);
 }
 
+// A host that breaks the one-call-at-a-time contract: from one of its view's calls it
+// enters another view, and keeps no reference of its own to either. The runner must keep
+// what the outer call uses alive until it returns; an odd order of calls is all the
+// breach may cost. Events are kept outside the views, since a view may be gone.
+std::vector<std::string> gEvents;
+
+class ReenteringView final : public StoryViewObject {
+ public:
+  ReenteringView(std::string at, std::shared_ptr<StoryViewObject> next) : mAt(std::move(at)), mNext(std::move(next)) {}
+  ~ReenteringView() override { gEvents.push_back("first gone"); }
+
+  std::optional<std::string> getIDs() override { return "t_three"; }
+  void openSequence(int s) override {
+    mSeq = s;
+    reenterOn("openSequence");
+  }
+  void closeSequence(int) override { reenterOn("closeSequence"); }
+  void finishStory() override { reenterOn("finishStory"); }
+  void exeStoryCommand(STORY_COMMANDID, const StoryCommandParams&) override { reenterOn("exeStoryCommand"); }
+
+ private:
+  // From the second sequence on, when only the runner holds the view.
+  void reenterOn(const char* where) {
+    if (mAt != where || !mNext || mSeq < 2) return;
+    StoryView_enter(std::move(mNext));
+    gEvents.push_back(std::string("first back from ") + where);  // nothing of *this: once freed here
+  }
+
+  std::string mAt;
+  std::shared_ptr<StoryViewObject> mNext;
+  int mSeq = 0;
+};
+
+TEST_F(StoryViewTest, AViewEnteringAnotherFromItsCallsCorruptsNothing) {
+  for (const char* at : {"openSequence", "exeStoryCommand", "closeSequence", "finishStory"}) {
+    SCOPED_TRACE(at);
+    gEvents.clear();
+    auto next = view("t_three");
+    StoryView_enter(std::make_shared<ReenteringView>(at, next));
+    for (int k = 1; k <= 3 && next->calls.empty(); ++k) StoryView_finishSequence(k);
+    // The first view came back from its call, and only then was it let go.
+    EXPECT_THAT(gEvents, ElementsAre(std::string("first back from ") + at, "first gone"));
+    // The nested scene started at its first sequence and plays on.
+    ASSERT_GE(next->calls.size(), 2u);
+    EXPECT_EQ(next->calls[1].what, "openSequence");
+    EXPECT_EQ(next->calls[1].seq, 1);
+    StoryView_finishSequence(1);
+    EXPECT_EQ(next->calls.back().what, "closeSequence");
+  }
+}
+
 // ---- the scene-script contract ----
 
 TEST(SceneScript, AnswersSequencesOneToNAndNothingElse) {

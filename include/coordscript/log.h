@@ -3,6 +3,7 @@
 // ScriptError and prints nothing.
 #pragma once
 
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -16,24 +17,67 @@ using LogArg = std::variant<std::monostate, long long, double, std::string_view>
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
+namespace detail {
+
+// Hands a finished line to the console (the sink below).
+void printLogLine(std::string_view line);
+
+template <class T>
+inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+// The forms of the lines every story sequence writes: a fixed text, or one "%d" with a
+// whole number. Built in the caller, so that a literal format is looked through at
+// compile time; any other form goes to debugLogArgs.
+[[gnu::always_inline]] inline void logFixed(std::string_view format) {
+  if (format.find('%') == std::string_view::npos) return printLogLine(format);
+  debugLogArgs(format, {});
+}
+
+[[gnu::always_inline]] inline void logInteger(std::string_view format, long long value) {
+  constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the digits of LLONG_MIN
+  const std::size_t at = format.find('%');
+  if (at != std::string_view::npos && at + 1 < format.size() && format[at + 1] == 'd' &&
+      format.find('%', at + 2) == std::string_view::npos && format.size() - 2 + kNumber <= kLine) {
+    char line[kLine];
+    format.copy(line, at);
+    char* end = std::to_chars(line + at, line + at + kNumber, value).ptr;
+    end += format.copy(end, format.size() - at - 2, at + 2);
+    return printLogLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+  }
+  debugLogArgs(format, {LogArg(value)});
+}
+
+}  // namespace detail
+
 template <class... Args>
-void debugLog(std::string_view format, const Args&... args) {
-  [[maybe_unused]] auto arg = [](const auto& a) -> LogArg {
-    using T = std::decay_t<decltype(a)>;
-    if constexpr (std::is_same_v<T, bool>) {
-      static_assert(!std::is_same_v<T, bool>, "debugLog takes numbers and texts");
-      return {};
-    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-      return static_cast<long long>(a);
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return static_cast<double>(a);
-    } else if constexpr (std::is_same_v<T, LogArg> || std::is_same_v<T, std::monostate>) {
-      return a;
-    } else {
-      return std::string_view(a);
-    }
-  };
-  debugLogArgs(format, {arg(args)...});
+[[gnu::always_inline]] inline void debugLog(std::string_view format, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    detail::logFixed(format);
+  } else if constexpr (sizeof...(Args) == 1 && (detail::kLogsAsInteger<Args> && ...)) {
+    detail::logInteger(format, static_cast<long long>(args)...);
+  } else {
+    auto arg = [](const auto& a) -> LogArg {
+      using T = std::decay_t<decltype(a)>;
+      if constexpr (std::is_same_v<T, bool>) {
+        static_assert(!std::is_same_v<T, bool>, "debugLog takes numbers and texts");
+        return {};
+      } else if constexpr (detail::kLogsAsInteger<T>) {
+        return static_cast<long long>(a);
+      } else if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<double>(a);
+      } else if constexpr (std::is_same_v<T, LogArg> || std::is_same_v<T, std::monostate>) {
+        return a;
+      } else if constexpr (std::is_null_pointer_v<T>) {
+        return std::monostate{};
+      } else if constexpr (std::is_pointer_v<T> && !std::is_array_v<std::remove_cvref_t<decltype(a)>>) {
+        // A null text is a missing argument, not an empty one.
+        return a ? LogArg(std::string_view(a)) : LogArg(std::monostate{});
+      } else {
+        return std::string_view(a);
+      }
+    };
+    debugLogArgs(format, {arg(args)...});
+  }
 }
 
 // Where the lines go. The default sink writes each line to standard output; a host may

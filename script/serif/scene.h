@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "coordscript/host/story_view.h"
+#include "coordscript/log.h"
 #include "coordscript/serif_enum.h"
 #include "coordscript/story_command.h"
 #include "platform/module_loader.h"
@@ -56,10 +57,24 @@ class SceneScript final : public platform::Module, public std::enable_shared_fro
   // The function of sequence seqid for 1 <= seqid <= N; no value for any other number.
   std::optional<SeqFunc> getSeqFunc(long long seqid) const;
 
+  // What a sequence function does, for a caller that holds the script itself (the
+  // story runner) and so needs no function keeping it alive.
+  bool hasSequence(long long seqid) const {
+    return seqid >= 1 && seqid <= static_cast<long long>(mTable.sequenceCount());
+  }
+  void runSequence(int seqid) const {
+    debugLog("seq%d", seqid);
+    for (const Command& c : mTable.sequence(static_cast<std::size_t>(seqid))) {
+      if (!mStoryView) noStoryView(seqid);
+      mStoryView->exeStoryCommand(c.id, c.params);
+    }
+  }
+
   const SceneTable& table() const { return mTable; }
 
  private:
-  friend class SeqFunc;
+  [[noreturn]] static void noStoryView(int seqid);
+
   SceneTable mTable;
   std::shared_ptr<StoryViewObject> mStoryView;
 };

@@ -1,8 +1,0 @@
-// Formatted printing to the console: one line per call.
-#pragma once
-
-#include <string_view>
-
-namespace coord::platform {
-void consolePrint(std::string_view line);
-}
