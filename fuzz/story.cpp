@@ -63,8 +63,7 @@ struct Run {
   bool reentered = false;  // a re-entering action ran during the current host call
   char threw = 0;          // the method whose HostThrow is on its way out
   bool noId = false;       // getIDs answered nothing
-  std::string error;       // the loader's message for the scene id
-  bool errorMatches = false;
+  bool errorMatches = false;  // the ScriptError raised said what was promised
   int depth = 0;
   long long views = 0;   // every view ever made, so no two share a number
   long long input = 0;
@@ -210,6 +209,21 @@ void expectSequence(const std::vector<Event>& ev, size_t at, long long view, lon
 
 enum class Outcome { Returned, ScriptError, HostThrow };
 
+// Makes one host call; the view's own exception and a ScriptError come back as outcomes,
+// anything else escapes to libFuzzer as a crash.
+template <class F>
+Outcome hostCall(F&& f, const std::string& promisedError = {}) {
+  try {
+    f();
+  } catch (const ScriptError& e) {
+    run.errorMatches = says(e, promisedError);
+    return Outcome::ScriptError;
+  } catch (const HostThrow&) {
+    return Outcome::HostThrow;
+  }
+  return Outcome::Returned;
+}
+
 void enter(std::string_view idText, std::string_view actsText) {
   std::optional<std::string> id(idText);
   if (idText.starts_with('#') && !sceneIds().empty())
@@ -218,16 +232,8 @@ void enter(std::string_view idText, std::string_view actsText) {
   auto view = std::make_shared<FuzzView>(index, id, parseActs(actsText));
   run.keep.push_back(view);
 
-  Outcome out = Outcome::Returned;
-  try {
-    StoryView_enter(view);
-  } catch (const ScriptError& e) {
-    run.error = "module '" + std::string(kScenePrefix) + *id + "' not found";
-    run.errorMatches = says(e, run.error);
-    out = Outcome::ScriptError;
-  } catch (const HostThrow&) {
-    out = Outcome::HostThrow;
-  }
+  const std::string module = std::string(kScenePrefix) + *id;
+  const Outcome out = hostCall([&] { StoryView_enter(view); }, "module '" + module + "' not found");
   run.flushLog();
   const auto& ev = run.events;
   if (run.reentered) return void(model = {});
@@ -235,7 +241,6 @@ void enter(std::string_view idText, std::string_view actsText) {
   check(ev[1].what == 'g' && ev[1].view == index, "enter: getIDs second");
   if (out != Outcome::Returned && ev.size() == 2) {
     // No id, no scene script by that name, or getIDs threw: nothing more was called.
-    const std::string module = std::string(kScenePrefix) + *id;
     if (out == Outcome::HostThrow)
       check(run.threw == 'g', "enter: an exception from no call");
     else if (!run.noId)
@@ -250,14 +255,7 @@ void enter(std::string_view idText, std::string_view actsText) {
 }
 
 void finishSequence(long long n) {
-  Outcome out = Outcome::Returned;
-  try {
-    StoryView_finishSequence(n);
-  } catch (const ScriptError&) {
-    out = Outcome::ScriptError;
-  } catch (const HostThrow&) {
-    out = Outcome::HostThrow;
-  }
+  const Outcome out = hostCall([&] { StoryView_finishSequence(n); });
   run.flushLog();
   const auto& ev = run.events;
   if (run.reentered) return void(model = {});
