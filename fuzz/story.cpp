@@ -1,6 +1,7 @@
 // The story runner driven by a sequence of host calls, one a line:
 //   e<id>[\t<acts>]  StoryView_enter with a new view answering <id>; "#<n>" is the
 //                    n-th scene the package holds
+//   0                StoryView_enter without a view
 //   f<number>        StoryView_finishSequence
 //   x                StoryView_exit
 // <acts> says what the view does in its calls: pairs of a method (g getIDs,
@@ -300,6 +301,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 'e': {
         const std::string_view id = field(rest, '\t');
         enter(id, rest);
+        break;
+      }
+      case '0': {
+        const Outcome out = hostCall([] { coord::StoryView_enter(nullptr); });
+        run.flushLog();
+        check(out == Outcome::ScriptError && run.events.size() == 1 && run.events[0].line == "StoryView_enter()",
+              "enter without a view: its log line, then a ScriptError");
+        model = {};
         break;
       }
       case 'f':
