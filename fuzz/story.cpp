@@ -1,0 +1,329 @@
+// The story runner driven by a sequence of host calls, one a line:
+//   e<id>[\t<acts>]  StoryView_enter with a new view answering <id>; "#<n>" is the
+//                    n-th scene the package holds
+//   0                StoryView_enter without a view
+//   f<number>        StoryView_finishSequence
+//   x                StoryView_exit
+// <acts> says what the view does in its calls: pairs of a method (g getIDs,
+// o openSequence, c closeSequence, f finishStory, x exeStoryCommand) and an action
+// (t throw, n answer no id, l log, m ask for a map, q StoryView_exit, r StoryView_enter,
+// s StoryView_finishSequence), each optionally followed by a digit k: only on the k-th
+// call. The re-entering actions r and s count only when the first line is "!": the
+// runner is not re-entrant, so they break its promises and are checked for safety only.
+//
+// Checked: the calls on the views and the log lines, in order, against the runner's
+// promises; each call returns, passes the view's own exception on, or raises one
+// ScriptError where a failure is promised.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coordscript/error.h"
+#include "coordscript/map_view.h"
+#include "coordscript/story_view.h"
+#include "fuzz/harness.h"
+#include "platform/module_loader.h"
+
+namespace coord::fuzz {
+namespace {
+
+constexpr std::string_view kScenePrefix = "serif.serifdata_";
+
+const std::vector<std::string>& sceneIds() {
+  static const std::vector<std::string> ids = [] {
+    std::vector<std::string> out;
+    for (const auto& m : platform::builtinModules())
+      if (m.name.starts_with(kScenePrefix)) out.emplace_back(m.name.substr(kScenePrefix.size()));
+    return out;
+  }();
+  return ids;
+}
+
+// One call on a view or one log line, in the order they happened.
+struct Event {
+  char what;  // 'L' a log line, else the method letter
+  long long view = -1;
+  long long n = 0;
+  std::string line;
+};
+
+struct HostThrow {};  // the view's own exception: it must reach the host unchanged
+
+struct Act {
+  char method;
+  char action;
+  int only = 0;  // 0: every call
+};
+
+struct Run {
+  LogCapture log;
+  std::vector<Event> events;
+  bool reentryAllowed = false;
+  bool reentered = false;  // a re-entering action ran during the current host call
+  char threw = 0;          // the method whose HostThrow is on its way out
+  bool noId = false;       // getIDs answered nothing
+  bool errorMatches = false;  // the ScriptError raised said what was promised
+  int depth = 0;
+  long long views = 0;   // every view ever made, so no two share a number
+  long long input = 0;
+  // TODO(reentry): the harness keeps every view of an input alive, since a view freed
+  // during its own call by a nested StoryView_enter is a known fault mended elsewhere.
+  std::vector<std::shared_ptr<StoryViewObject>> keep;
+
+  void flushLog() {
+    for (auto& l : log.take()) events.push_back({'L', -1, 0, std::move(l)});
+  }
+};
+Run run;
+
+class FuzzView : public StoryViewObject {
+ public:
+  FuzzView(long long index, std::optional<std::string> id, std::vector<Act> acts)
+      : mIndex(index), mInput(run.input), mId(std::move(id)), mActs(std::move(acts)) {}
+
+  std::optional<std::string> getIDs() override {
+    record('g', 0);
+    bool noId = false;
+    act('g', &noId);
+    run.noId = noId;
+    return noId ? std::nullopt : mId;
+  }
+  void openSequence(int seq) override { record('o', seq), act('o'); }
+  void closeSequence(int seq) override { record('c', seq), act('c'); }
+  void finishStory() override { record('f', 0), act('f'); }
+  void exeStoryCommand(STORY_COMMANDID commandId, const StoryCommandParams&) override {
+    record('x', static_cast<long long>(commandId));
+    act('x');
+  }
+
+ private:
+  void record(char what, long long n) {
+    run.flushLog();
+    run.events.push_back({what, mIndex, n, {}});
+    ++mCalls[static_cast<unsigned char>(what)];
+  }
+  void act(char method, bool* noId = nullptr) {
+    // The runner may still hold a view of an earlier input; that input's acts are over.
+    if (mInput != run.input) return;
+    const int call = mCalls[static_cast<unsigned char>(method)];
+    for (const auto& a : mActs) {
+      if (a.method != method || (a.only && a.only != call)) continue;
+      switch (a.action) {
+        case 't':
+          run.threw = method;
+          throw HostThrow{};
+        case 'n':
+          if (noId) *noId = true;
+          break;
+        case 'l': {
+          LogCapture::Quiet quiet(run.log);
+          debugLog("view %s %d", std::string_view(&method, 1), call);
+          break;
+        }
+        case 'm': {
+          LogCapture::Quiet quiet(run.log);
+          check(MapView_getMapInfo(100, 10) != nullptr, "the prologue's map from inside a view call");
+          break;
+        }
+        case 'q':
+          StoryView_exit();
+          break;
+        case 'r':
+        case 's':
+          reenter(a.action, call);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  void reenter(char action, int call) {
+    if (!run.reentryAllowed || run.depth >= 2) return;
+    run.reentered = true;
+    ++run.depth;
+    LogCapture::Quiet quiet(run.log);
+    try {
+      if (action == 'r') {
+        auto v = std::make_shared<FuzzView>(run.views++, mId, std::vector<Act>{});
+        run.keep.push_back(v);
+        StoryView_enter(v);
+      } else {
+        StoryView_finishSequence(call);
+      }
+    } catch (const ScriptError&) {
+    } catch (const HostThrow&) {
+    }
+    --run.depth;
+  }
+
+  long long mIndex;
+  long long mInput;
+  std::optional<std::string> mId;
+  std::vector<Act> mActs;
+  int mCalls[256] = {};
+};
+
+// What the runner has promised so far; unknown until a StoryView_enter succeeds in
+// this input (the runner's state outlives an input) and after a broken contract.
+struct Model {
+  bool known = false;
+  long long view = -1;
+  long long seq = 0;
+  bool ended = false;
+};
+Model model;
+
+std::vector<Act> parseActs(std::string_view text) {
+  std::vector<Act> acts;
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    Act a{text[i], text[i + 1]};
+    if (i + 2 < text.size() && text[i + 2] >= '1' && text[i + 2] <= '9') a.only = text[++i + 1] - '0';
+    acts.push_back(a);
+  }
+  return acts;
+}
+
+std::string describe(const std::vector<Event>& events) {
+  std::string s;
+  for (const auto& e : events)
+    s += e.what == 'L' ? " [" + e.line + "]" : " " + std::string(1, e.what) + std::to_string(e.view) + ":" + std::to_string(e.n);
+  return s;
+}
+
+// Checks the events from `at` on as one run of sequence `seq` on view `view`: open,
+// its "seq" line, its commands, close; cut short after the method that threw.
+void expectSequence(const std::vector<Event>& ev, size_t at, long long view, long long seq, bool threw) {
+  auto fail = [&](const char* why) { broken(std::string("sequence ") + std::to_string(seq) + ": " + why + ":" + describe(ev)); };
+  auto is = [&](size_t i, char what) { return i < ev.size() && ev[i].what == what && ev[i].view == (what == 'L' ? -1 : view); };
+  if (!is(at, 'o') || ev[at].n != seq) fail("openSequence expected");
+  if (threw && run.threw == 'o') return ev.size() == at + 1 ? void() : fail("calls after a throwing openSequence");
+  if (!is(at + 1, 'L') || ev[at + 1].line != "seq" + std::to_string(seq)) fail("its log line expected");
+  size_t i = at + 2;
+  while (is(i, 'x')) ++i;
+  if (threw && run.threw == 'x') return i == ev.size() && ev[i - 1].what == 'x' ? void() : fail("calls after a throwing command");
+  if (!is(i, 'c') || ev[i].n != seq) fail("closeSequence expected");
+  if (i + 1 != ev.size()) fail("calls after closeSequence");
+  if (threw && run.threw != 'c') fail("an exception from no call of the sequence");
+}
+
+enum class Outcome { Returned, ScriptError, HostThrow };
+
+// Makes one host call; the view's own exception and a ScriptError come back as outcomes,
+// anything else escapes to libFuzzer as a crash.
+template <class F>
+Outcome hostCall(F&& f, const std::string& promisedError = {}) {
+  try {
+    f();
+  } catch (const ScriptError& e) {
+    run.errorMatches = says(e, promisedError);
+    return Outcome::ScriptError;
+  } catch (const HostThrow&) {
+    return Outcome::HostThrow;
+  }
+  return Outcome::Returned;
+}
+
+void enter(std::string_view idText, std::string_view actsText) {
+  std::optional<std::string> id(idText);
+  if (idText.starts_with('#') && !sceneIds().empty())
+    id = sceneIds()[static_cast<size_t>(number(idText.substr(1))) % sceneIds().size()];
+  const long long index = run.views++;
+  auto view = std::make_shared<FuzzView>(index, id, parseActs(actsText));
+  run.keep.push_back(view);
+
+  const std::string module = std::string(kScenePrefix) + *id;
+  const Outcome out = hostCall([&] { StoryView_enter(view); }, "module '" + module + "' not found");
+  run.flushLog();
+  const auto& ev = run.events;
+  if (run.reentered) return void(model = {});
+  check(ev.size() >= 2 && ev[0].what == 'L' && ev[0].line == "StoryView_enter()", "enter: its log line first");
+  check(ev[1].what == 'g' && ev[1].view == index, "enter: getIDs second");
+  if (out != Outcome::Returned && ev.size() == 2) {
+    // No id, no scene script by that name, or getIDs threw: nothing more was called.
+    if (out == Outcome::HostThrow)
+      check(run.threw == 'g', "enter: an exception from no call");
+    else if (!run.noId)
+      check(!platform::ModuleLoader::global().exists(module) && run.errorMatches,
+            "enter: the loader's error for a scene id without a script");
+    model = {};
+    return;
+  }
+  check(out != Outcome::ScriptError, "enter: a ScriptError after the scene started");
+  expectSequence(ev, 2, index, 1, out == Outcome::HostThrow);
+  model = {true, index, 1, false};
+}
+
+void finishSequence(long long n) {
+  const Outcome out = hostCall([&] { StoryView_finishSequence(n); });
+  run.flushLog();
+  const auto& ev = run.events;
+  if (run.reentered) return void(model = {});
+  check(!ev.empty() && ev[0].what == 'L' && ev[0].line == "StoryView_finishSequence() " + std::to_string(n),
+        "finishSequence: its log line first");
+  if (!model.known) return;
+  check(out != Outcome::ScriptError, "finishSequence: a ScriptError while a scene is held");
+  ++model.seq;
+  const bool finished = ev.size() == 2 && ev[1].what == 'f' && ev[1].view == model.view;
+  if (model.ended || finished) {
+    // Every scene the package holds has at least three sequences.
+    check(finished && model.seq > 3, "finishSequence: finishStory expected once the scene has ended" + describe(ev));
+    check(out == Outcome::Returned || run.threw == 'f', "finishSequence: finishStory's exception only");
+    model.ended = true;
+    return;
+  }
+  expectSequence(ev, 1, model.view, model.seq, out == Outcome::HostThrow);
+}
+
+}  // namespace
+}  // namespace coord::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  coord::fuzz::run.log.install();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace coord::fuzz;
+  const auto input = lines(data, size);
+  run.reentryAllowed = !input.empty() && input[0] == "!";
+  model = {};
+  for (const auto& line : input) {
+    if (line.empty()) continue;
+    std::string_view rest = std::string_view(line).substr(1);
+    run.events.clear();
+    run.reentered = false;
+    run.threw = 0;
+    run.noId = false;
+    run.errorMatches = false;
+    switch (line[0]) {
+      case 'e': {
+        const std::string_view id = field(rest, '\t');
+        enter(id, rest);
+        break;
+      }
+      case '0': {
+        const Outcome out = hostCall([] { coord::StoryView_enter(nullptr); });
+        run.flushLog();
+        check(out == Outcome::ScriptError && run.events.size() == 1 && run.events[0].line == "StoryView_enter()",
+              "enter without a view: its log line, then a ScriptError");
+        model = {};
+        break;
+      }
+      case 'f':
+        finishSequence(number(rest));
+        break;
+      case 'x':
+        coord::StoryView_exit();
+        run.flushLog();
+        check(run.events.empty(), "exit: no call and no log line");
+        break;
+      default:
+        break;
+    }
+  }
+  run.keep.clear();
+  ++run.input;
+  return 0;
+}
