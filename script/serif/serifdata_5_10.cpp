@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(set({.id = -999, .pos = 1})),
   /* 26 */ seq(line({.text = "レナちゃん、わたしは\n扉を開けたい。だから……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 27 */ seq(line({.text = "わかってる。だからこそ、\n手加減はしないよ", .afterclose = false},
+  /* 27 */ seq(line({.text = "わかってる。だからこそ、\nここは譲れないんだ", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
   /* 28 */ seq(line({.text = "番人として、友だちとして、\n全力で相手をする", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage1Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .emotion = 10, .type = 10}, kFadeIn)),
-  /* 3 */ seq(line({.text = "えっ……ボクが、負けた？", .afterclose = true},
+  /* 3 */ seq(line({.text = "えっ……今の、本当にキミが？", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 10})),
   /* 4 */ seq(line({.text = "か、勝てた……！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
