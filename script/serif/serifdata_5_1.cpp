@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
                      .type = 10})),
   /* 21 */ seq(line({.text = "（あれ？この声って……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 22 */ seq(line({.text = "門番のボクの前で遅刻なんて、\nいい度胸じゃないか", .afterclose = true},
+  /* 22 */ seq(line({.text = "門番のボクの前で駆けこみなんて、\nいい度胸じゃないか", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 4, .type = 10})),
   /* 23 */ seq(line({.text = "アキラくん！？どうしてここに？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType), bgm("bgm_secret"), fadeIn(), mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = cat<"ここが、", kName37, "の\n言っていた場所……">, .afterclose = false},
+  /* 3 */ seq(line({.text = cat<kName37, "の言ってた扉、\nこのあたりのはず……">, .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 4 */ seq(line({.text = "（ミルルとはぐれたまま。\nひとりで大丈夫かな）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 12})),
   /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
-  /* 16 */ seq(line({.text = "ひみつの研究、\nラボのみんなには内緒ね！", .file = "2_176", .afterclose = true},
+  /* 16 */ seq(line({.text = "ひみつの研究、\nラボのみんなには言っちゃダメだよ！", .file = "2_176", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 11, .type = 11})),
   /* 17 */ seq(line({.text = "うん、約束する！　", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 6})),

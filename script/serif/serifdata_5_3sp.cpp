@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 15 */ seq(line({.text = "なら、本人に直接言ってあげて", .file = "2_193", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
-  /* 16 */ seq(line({.text = "（えっ、本人って……）", .afterclose = true},
+  /* 16 */ seq(line({.text = "（あっ、ひかり先輩、戻ってきてる！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 17 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
   /* 18 */ seq(set({.id = 1, .pos = 2, .type = 11})),

@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
   /* 22 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 10}, kFadeIn)),
   /* 23 */ seq(line({.text = "練習、おつかれさまです", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 8})),
-  /* 24 */ seq(line({.text = "（夕日がまぶしい……）", .afterclose = true},
+  /* 24 */ seq(line({.text = "（冬の夕日がまぶしい……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 25 */ seq(line({.text = "待たせちゃったわね", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),

@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 8, .pos = 2, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "ブラボー！見事な一着だったよ", .afterclose = false},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
-  /* 4 */ seq(line({.text = "きみの本気、たしかに受け取ったよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "きみの覚悟、たしかに見届けたよ", .afterclose = true},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
   /* 5 */ seq(line({.text = "その話し方……もしかして、\nノワールさんですか？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
