@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "か、勝てた……！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
   // Her turn runs on across the doors opening and the avatar's gasp.
-  /* 5 */ seq(line({.text = "……まいったな。\nキミを新入生と認めるよ", .afterclose = false},
+  /* 5 */ seq(line({.text = "……やられたよ。\nキミなら、門を通っていいよ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 10})),
   /* 6 */ seq(line({.text = "ようこそ、栄光学園へ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 10})),

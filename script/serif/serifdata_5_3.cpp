@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 5, .type = 9})),
   /* 24 */ seq(line({.text = "なのに案内係は逃げちゃうし", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 15, .type = 9})),
-  /* 25 */ seq(line({.text = "えっ、よく見たら……\nレナちゃん！？", .afterclose = true},
+  /* 25 */ seq(line({.text = "えっ、その顔……\nレナちゃん！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 26 */ seq(line({.text = "しーっ！今は留学生の役なの。\n荷物取ってくるから、待ってて", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),

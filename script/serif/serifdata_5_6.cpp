@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
   /* 31 */ seq(line({.text = "じつはね……わたしも\nずっと頂点にあこがれてたの", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 14, .type = 10})),
   /* 32 */ seq(line({.text = "先輩も……？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 33 */ seq(line({.text = "あなたに先を越されるのは、\nちょっと悔しいもの", .afterclose = false},
+  /* 33 */ seq(line({.text = "あなたに先を越されるのは、\nおもしろくないもの", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 15, .type = 10})),
   /* 34 */ seq(line({.text = kStage6Theme, .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 8, .type = 10})),
