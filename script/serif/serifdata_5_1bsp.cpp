@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 10 */ seq(line({.text = "えー！内緒なんて、もったいないです", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 9})),
-  /* 11 */ seq(line({.text = "ずるいです！わたしも\n手伝わせてください！", .afterclose = true},
+  /* 11 */ seq(line({.text = "見てるだけなんていやです！\nわたしも手伝わせてください！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 9, .balloon = 12})),
   /* 12 */ seq(line({.text = "……まったく、しかたのない子ね", .file = "1_118", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
