@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 31 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 32 */ seq(set({.id = 2, .pos = 2, .type = 11})),
-  /* 33 */ seq(line({.text = "うわっ、見つかった！\n主任にもナイショだったのに", .file = "2_174", .afterclose = true},
+  /* 33 */ seq(line({.text = "うわっ、見つかった！\n主任にも内緒の研究なのに", .file = "2_174", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .type = 11})),
   /* 34 */ seq(line({.text = "研究って、なんの？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

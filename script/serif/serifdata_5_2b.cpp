@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(set({.id = 5, .pos = 2, .namepos = 2, .name = kName5})),
   /* 10 */ seq(line({.text = "${username}ばっかりずるい！\nわたしも授業受けたかった！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 15, .balloon = 7})),
-  /* 11 */ seq(line({.text = "ふふ、ミルルは\n隠れてなきゃでしょ？", .afterclose = true},
+  /* 11 */ seq(line({.text = "ふふ、ミルルが教室にいたら\n大さわぎだよ", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 12 */ seq(fadeOut()));
 }  // namespace

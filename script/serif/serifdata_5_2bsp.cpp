@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .balloon = 5, .type = 11})),
   /* 4 */ seq(line({.text = "レナちゃんの布のおかげだよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 11})),
-  /* 5 */ seq(line({.text = "次はひかりの番だね。\nあの子、負けずぎらいだから", .file = "2_190", .afterclose = true},
+  /* 5 */ seq(line({.text = "次はひかりの番だね。\nきっと、うずうずしてるよ", .file = "2_190", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
   /* 6 */ seq(line({.text = "ひかり先輩とも、勝負するの？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

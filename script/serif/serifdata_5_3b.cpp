@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "ええっ、うそ！\n留学生さまが負けちゃった！？", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 10, .balloon = 9,
                     .type = 9})),
-  /* 4 */ seq(line({.text = "レナちゃんのコーデも、\nすごく素敵だったよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "留学生のレナちゃんも、\nすごくさまになってたよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 3})),
   /* 5 */ seq(line({.text = "……ふん。まあ、\nあなたの実力は認めてあげる", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 1, .type = 9})),

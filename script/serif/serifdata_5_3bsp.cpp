@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = 2, .pos = 1, .type = 11}, kFadeIn), set({.id = 1, .pos = 2, .emotion = 16, .type = 11}, kFadeIn)),
   /* 3 */ seq(line({.text = "負けたわ。……レナ、\n笑わないでくれる？", .file = "1_130", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 11})),
-  /* 4 */ seq(line({.text = "笑ってないよ。\nひかり、いい顔してる", .file = "2_194", .afterclose = true},
+  /* 4 */ seq(line({.text = "笑ってないよ。\nひかり、うれしそうだもん", .file = "2_194", .afterclose = true},
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 11})),
   /* 5 */ seq(line({.text = "……うるさいわね", .file = "1_131", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 15, .balloon = 4, .type = 11})),

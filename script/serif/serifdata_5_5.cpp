@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
                     {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
   /* 23 */ seq(unset({.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
   /* 24 */ seq(set({.id = -999, .pos = 1, .namepos = 1})),
-  /* 25 */ seq(line({.text = "わ、わたしはただ、\n学園の頂点を目指してるだけで……", .afterclose = true},
+  /* 25 */ seq(line({.text = "わ、わたしはただ、\n学園の頂点を目指してるだけです", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 26 */ seq(line({.text = "頂点？\n転入したばかりのあなたが？", .afterclose = true},
                     {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 12})),

@@ -12,7 +12,7 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png"), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle), title(kStage9Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 37, .pos = 2, .type = 999}, kFadeIn)),
-  /* 3 */ seq(line({.text = "まさか、わたしが負けるなんて", .afterclose = false},
+  /* 3 */ seq(line({.text = "まあ……！わたしの幻を破るなんて", .afterclose = false},
                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 10, .balloon = 6, .type = 999})),
   /* 4 */ seq(line({.text = "あなたの力、本物のようね", .afterclose = true},
                    {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 3, .type = 999})),
