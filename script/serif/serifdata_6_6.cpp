@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "……だれ？わたしの歌を聴いているのは", .afterclose = true},
                    {.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName})),
   /* 7 */ seq(line({.text = "あっ、ごめんなさい！\n勝手に入ってしまって", .afterclose = false}, me(6, 6))),
-  /* 8 */ seq(line({.text = "すてきな歌だったから、つい……", .afterclose = false}, me(4))),
+  /* 8 */ seq(line({.text = "きれいな歌だったから、つい……", .afterclose = false}, me(4))),
   /* 9 */ seq(line({.text = "あれ？どこにいるんですか？"}, me(10))),
   /* 10 */ seq(line({.text = "（……返事がない）", .afterclose = true}, me(3))),
   /* 11 */ seq(unset({.id = -999, .pos = 1})),

@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 13 */ seq(line({.text = "待っていたわ、\n扉をくぐってきた旅人さん", .afterclose = true},
                     {.id = 99, .pos = 2, .namepos = 2, .name = kUnknownName})),
-  /* 14 */ seq(line({.text = "この声……どこから？", .afterclose = true},
+  /* 14 */ seq(line({.text = "わっ……！ど、どこから？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 11})),
   // She stands where the voice came from.
   /* 15 */ seq(set({.id = 1, .pos = 2, .type = 20})),
@@ -73,7 +73,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line({.text = "見せるって、なにをですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 30 */ seq(line({.text = "あなたの中の光を。あなたのコーデでね", .afterclose = true},
-                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 5, .balloon = 6, .type = 20})),
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 4, .balloon = 6, .type = 20})),
   /* 31 */ seq(line({.text = "コーデバトル、ですね？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 32 */ seq(line({.text = "話が早いわね", .afterclose = false},

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 14, .type = 1})),
   /* 10 */ seq(line({.text = "はい！約束です！", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
-  /* 11 */ seq(line({.text = "（花嫁コーデ展、\nすてきな思い出になったな）", .afterclose = false},
+  /* 11 */ seq(line({.text = "（花嫁コーデ展、\n一生の思い出になったな）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 12 */ seq(line({.text = "（いつか本当の花嫁になる日も、\nこんなふうにときめくのかな）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 14})),
