@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(set({.id = 3, .pos = 2, .type = 1})),
   /* 14 */ seq(line({.text = "わっ……！\nび、びっくりした", .file = "2175_3_1", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10, .balloon = 2, .type = 1})),
-  /* 15 */ seq(line({.text = "ミオちゃん、早いね。\nひとりで何してたの？", .afterclose = true},
+  /* 15 */ seq(line({.text = "ミオちゃん、早いね。\n今日はどうしたの？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 16 */ seq(line({.text = "ひかり先輩に誘われたの。\n正式にラボに入らないかって", .file = "2175_3_2", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 1})),

@@ -117,7 +117,7 @@ constexpr auto kScene = scene(
   /* 55 */ seq(set({.id = -999, .pos = 1}), set({.id = 1, .pos = 2, .type = 20})),
   /* 56 */ seq(line({.text = "お待たせしました！準備できました", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 57 */ seq(line({.text = "迷いのない顔ね。待っていたわ", .afterclose = false},
+  /* 57 */ seq(line({.text = "迷いのない顔ね。それでこそよ", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),
   /* 58 */ seq(line({.text = cat<"それじゃあ、", tagged<kStage7Colour, kStage7Phrase>, "\nその光で、わたしを照らしてみせて！">, .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),

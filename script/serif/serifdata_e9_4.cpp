@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(set({.id = -999, .pos = 1})),
   /* 18 */ seq(line({.text = "花嫁コーデ展も、\nいよいよ最終日", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 19 */ seq(line({.text = "部室の奥の衣装室に呼ばれたけど……", .afterclose = false},
+  /* 19 */ seq(line({.text = "衣装室に来て、ってメモがあったけど……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 20 */ seq(line({.text = "だれが呼んだんだろう？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
   /* 3 */ seq(line({.text = "先輩の花嫁コーデ、ほんとうに\nときめきました！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 3})),
-  /* 4 */ seq(line({.text = "ありがとう。あなたとの勝負で\nまた新しいドレスを思いついたわ", .afterclose = true},
+  /* 4 */ seq(line({.text = "……当然よ。でも、あなたとの勝負で\nまた新しいドレスを思いついたわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 2, .type = 1})),
   /* 5 */ seq(line({.text = "ほんとですか！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
