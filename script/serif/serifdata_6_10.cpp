@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(fadeIn()),
   /* 11 */ seq(set({.id = -999, .pos = 1, .emotion = 8})),
   /* 12 */ seq(set({.id = 7, .pos = 2})),
-  /* 13 */ seq(line({.text = "来たわね。待っていたわ", .afterclose = true},
+  /* 13 */ seq(line({.text = "来たわね。ここまで、よくたどり着いたわ", .afterclose = true},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 14 */ seq(line({.text = "ロゼッタ学園長！\n聞きたいことがあるんです", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
