@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2, .type = 3})),
-  /* 3 */ seq(line({.text = "……やられたわ。\n本当に、強くなったのね", .afterclose = true},
+  /* 3 */ seq(line({.text = "……参ったわ。\n本当に、強くなったのね", .afterclose = true},
                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 6, .balloon = 6, .type = 3})),
   /* 4 */ seq(line({.text = "お姉ちゃん……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(line({.text = "知ってる人……？", .afterclose = true}, me(6))),
   /* 11 */ seq(line({.text = "あっちの広場から、歌が聞こえるよ！", .afterclose = true}, miruru(10, 6))),
   /* 12 */ seq(line({.text = "ほんとだ。行ってみよう", .afterclose = true}, me(1))),
-  /* 13 */ seq(line({.text = "うん！はぐれないでね", .afterclose = true}, miruru(17))),
+  /* 13 */ seq(line({.text = "うん……知らない街って、ちょっとこわいね", .afterclose = true}, miruru(17))),
   /* 14 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 5, .pos = 2})),
   /* 15 */ seq(fadeOut()),
   /* 16 */ seq(fadeIn()),

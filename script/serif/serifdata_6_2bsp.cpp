@@ -12,7 +12,7 @@ using namespace coord::text::chapter6;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_01.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp2Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 21}, kFadeIn)),
-  /* 3 */ seq(line({.text = "見事だったわ。\nあなたの未来、輝いていたわ", .file = "2176_1_10", .afterclose = true},
+  /* 3 */ seq(line({.text = "やるじゃない。\nあなたの未来、輝いていたわ", .file = "2176_1_10", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 4, .type = 21})),
   /* 4 */ seq(line({.text = "先輩のおかげです", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = 1, .namepos = 1, .name = kName3, .emotion = 1, .balloon = 10, .type = 1})),
   // Hikari cannot answer in words; the line takes no clip.
   /* 22 */ seq(line({.text = "……。", .afterclose = true},
-                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 6, .type = 21})),
+                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 13, .type = 21})),
   /* 23 */ seq(unset({.id = 1, .pos = 2, .type = 21})),
   /* 24 */ seq(set({.id = 4, .pos = 2, .type = 19})),
   /* 25 */ seq(line({.text = "今の、ひかりが照れてた……！？", .file = "2176_4_12", .afterclose = true},

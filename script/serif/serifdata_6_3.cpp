@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line({.text = "招待状を拾った子……こちらへおいで", .afterclose = true}, kVoice)),
   /* 12 */ seq(line({.text = "だれ！？どこにいるの？", .afterclose = true}, me(10, 6))),
   /* 13 */ seq(line({.text = "仮面の夜会は、もうすぐ始まる……", .afterclose = true}, kVoice)),
-  /* 14 */ seq(line({.text = "待って！今の声……", .afterclose = true}, me(6))),
+  /* 14 */ seq(line({.text = "待って！夜会って……？", .afterclose = true}, me(6))),
   /* 15 */ seq(unset({.id = -999, .pos = 1})),
   /* 16 */ seq(fadeOut()),
   // The avatar follows the voice round the square and comes out at the same place.
@@ -56,7 +56,7 @@ constexpr auto kScene = scene(
   /* 28 */ seq(line({.text = "心配いらない。進めば、また会えるさ", .afterclose = true}, host(4))),
   /* 29 */ seq(line({.text = "ほんとうですか！？", .afterclose = false}, me(10, 6))),
   /* 30 */ seq(line({.text = "よかった……じゃあ、先に進まないと", .afterclose = true}, me(1))),
-  /* 31 */ seq(line({.text = "ただし、この先へ進めるのは\n夜会で踊りきった者だけ", .afterclose = false}, host(9))),
+  /* 31 */ seq(line({.text = "ただし、踊りきれぬ者には\nここで引き返してもらう", .afterclose = false}, host(9))),
   /* 32 */ seq(line({.text = "仮面の下の輝きを、見せてくれたまえ", .afterclose = true}, host(1, 12))),
   /* 33 */ seq(line({.text = "踊りきる……つまり、コーデバトルですね", .afterclose = true}, me(8))),
   /* 34 */ seq(line({.text = "察しがいい。ずいぶん場慣れしているね", .afterclose = true}, host(4))),

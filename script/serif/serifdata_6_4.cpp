@@ -62,7 +62,7 @@ constexpr auto kScene = scene(
   /* 31 */ seq(set({.id = -999, .pos = 1})),
   /* 32 */ seq(line({.text = "ふたつの影……？", .afterclose = true}, me(3))),
   /* 33 */ seq(line({.text = "劇の題名よ。光と影、ふたりの少女の物語", .afterclose = true}, kaede())),
-  /* 34 */ seq(line({.text = "すてきなお話ですね", .afterclose = true}, me(4))),
+  /* 34 */ seq(line({.text = "胸に響きそうなお話ですね", .afterclose = true}, me(4))),
   /* 35 */ seq(line({.text = "衣装だって、もうできてるの", .afterclose = false}, kaede())),
   /* 36 */ seq(line({.text = "なのに、着てくれる子がいないなんて", .afterclose = true}, kaede(3))),
   /* 37 */ seq(line({.text = "あの……わたしでよければ、\n力になりたいです！", .afterclose = true}, me(8, 8))),

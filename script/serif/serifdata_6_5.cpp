@@ -78,7 +78,7 @@ constexpr auto kScene = scene(
   /* 37 */ seq(set({.id = 37, .pos = 5, .type = 999})),
   /* 38 */ seq(line({.text = "あの子が、この羽の街まで来たのね", .afterclose = false}, mirage(3))),
   /* 39 */ seq(line({.text = "わたしの幻を破った、あの子が……", .afterclose = false}, mirage(6))),
-  /* 40 */ seq(line({.text = "でも、本当の幻はここから始まるのよ", .afterclose = false}, mirage(8, 10))),
+  /* 40 */ seq(line({.text = "あの子なら、扉を開けられるかしら", .afterclose = false}, mirage(8, 10))),
   /* 41 */ seq(line({.text = "ふふ……待っているわ", .afterclose = true}, mirage(3), Anim{.time = 1})),
   /* 42 */ seq(unset({.id = 37, .pos = 5, .type = 999})),
   /* 43 */ seq(fadeOut()),

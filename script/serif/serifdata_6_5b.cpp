@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line({.text = "${username}……！なんだか、目が覚めたよ", .afterclose = true},
                     traveller(kTraveller, 10))),
   /* 12 */ seq(line({.text = cat<kName5, "のことも心配なの。手伝って">, .afterclose = true}, me(6))),
-  /* 13 */ seq(line({.text = "しかたないなあ……旅人は、おやすみだ", .afterclose = false}, traveller(kTraveller, 5))),
+  /* 13 */ seq(line({.text = "しかたないなあ……旅人は、ここまでだ", .afterclose = false}, traveller(kTraveller, 5))),
   /* 14 */ seq(line({.text = cat<"ここからは、", kName4, "として\nキミの旅についていくよ">, .afterclose = true},
                     traveller(kStage5WakingName, 4, 9))),
   /* 15 */ seq(line({.text = cat<kName4, "くん……！">, .afterclose = false}, me(10, 6))),

@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = "うん、わかってるよ", .afterclose = true}, me(4))),
   /* 10 */ seq(line({.text = "……ねえ", .afterclose = false}, diva(5))),
   /* 11 */ seq(line({.text = "わたしね、走るのも大好きなんだ", .afterclose = false}, diva(5))),
-  /* 12 */ seq(line({.text = "でも、ときどき思うの。\n走るだけで、いいのかなって", .afterclose = true}, diva(15))),
+  /* 12 */ seq(line({.text = "でも、ときどき思うの。\n走るだけじゃ、つまんないかなって", .afterclose = true}, diva(15))),
   /* 13 */ seq(line({.text = "走ってるレナちゃん、かっこいいよ", .afterclose = true}, me(1))),
   /* 14 */ seq(line({.text = "そっか……歌も走るのも、わたしか", .afterclose = true}, diva(5))),
   /* 15 */ seq(line({.text = "うん。どっちのレナちゃんも、\nわたしは大好きだよ", .afterclose = true}, me(4))),

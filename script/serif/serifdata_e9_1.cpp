@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6, .type = 1})),
   /* 18 */ seq(line({.text = "昨日の帰りに落としたのかも", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 3, .type = 1})),
-  /* 19 */ seq(line({.text = "わたしも一緒に探すよ！", .afterclose = true},
+  /* 19 */ seq(line({.text = "わたしもいっしょに探すよ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8, .balloon = 3})),
   /* 20 */ seq(unset({.id = 3, .pos = 2, .type = 1})),
   /* 21 */ seq(set({.id = 4, .pos = 2, .type = 1})),

@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 16 */ seq(line({.text = "次の花嫁は、あなただね！", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
-  /* 17 */ seq(line({.text = "そ、そんな……！", .afterclose = true},
+  /* 17 */ seq(line({.text = "ま、まだ早いってば……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 14})),
   /* 18 */ seq(line({.text = "あはは！ミオにも教えなきゃ！", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 24})),
