@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "coordscript/npc_data.h"
 #include "coordscript/outdoor_data.h"
 #include "platform/module_loader.h"
+#include "script/npc/character.h"
 #include "tests/npc_test_support.h"
 #include "tests/scene_staging.h"
 
@@ -46,7 +46,9 @@ const std::vector<SpokenLine>& story() {
   return lines;
 }
 
-// The characters' lines of every group, and every outing result, as their speakers say them.
+// The characters' lines of every group, and every outing result, as their speakers say
+// them. The character modules are built here, apart from the character-line loader, so
+// that loader's first-use behaviour stays untouched for the tests that check it.
 const std::vector<SpokenLine>& characterLines() {
   static const std::vector<SpokenLine> lines = [] {
     LogCapture quiet;
@@ -54,11 +56,10 @@ const std::vector<SpokenLine>& characterLines() {
     for (const auto& m : platform::builtinModules()) {
       if (!m.name.starts_with("npc.npcdata_")) continue;
       const int id = std::stoi(std::string(m.name.substr(12)));
-      for (const auto& group : {"GACHA", "ATEL_EVO_1", "ATEL_EVO_2", "ATEL_REIN", "EVENT_TOP", "PUZBOX"}) {
-        int n = 0;
-        for (const auto& l : NpcData_getSerifDataWithGroup(id, group).seriflist)
-          out.push_back({"character " + std::to_string(id) + " " + group + " #" + std::to_string(++n), id, "", l.serif});
-      }
+      const auto module = std::dynamic_pointer_cast<npc::CharacterModule>(m.make());
+      if (!module) continue;
+      for (const auto& l : module->getSerifTable())
+        out.push_back({"character " + std::to_string(id) + " " + std::string(textOf(l.id)), id, "", std::string(l.serif)});
     }
     for (long long type : {1, 2, 3})
       for (long long i = 1;; ++i) {
