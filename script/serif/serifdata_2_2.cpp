@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "（もしかして、七不思議の\n掛け声って……）", .afterclose = true}, avatar(3))),
   /* 17 */ seq(line({.text = "毎晩ここで特訓してるんだ！\nバトルも運動も、体力が勝負だからな", .afterclose = true},
                     captain(kName15))),
-  /* 18 */ seq(line({.text = "やっぱり、あの声はナツキ先輩だったんだ", .afterclose = true}, avatar(3))),
+  /* 18 */ seq(line({.text = "やっぱり、あの声は先輩だったんですね", .afterclose = true}, avatar(3))),
   /* 19 */ seq(line({.text = "はっはっは！七不思議にされてたか！\nまあ、気にしない気にしない！", .afterclose = true},
                     captain(kName15))),
   /* 20 */ seq(line({.text = "あの、ここに扉のかけらは……？", .afterclose = true}, avatar(6))),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "四つめの七不思議は『消えたドレス』！", .afterclose = true}, miruru(4))),
   /* 4 */ seq(line({.text = "演劇部のドレスが、夜になると\n消えちゃうんだっけ？", .afterclose = true},
                    avatar(1, 3))),
-  /* 5 */ seq(line({.text = "そうなの……ちょっとこわいけど\n夜の学園に忍びこんじゃおう！", .afterclose = true},
+  /* 5 */ seq(line({.text = "そうなの……えへへ、こわいけど\n夜の学園に忍びこんじゃおう！", .afterclose = true},
                    miruru(13, 2))),
   /* 6 */ seq(line({.text = "ええっ……でも、それしかないか", .afterclose = true}, avatar(3))),
   /* 7 */ seq(line({.text = "じゃあ、夜にまたここで待ち合わせね！", .afterclose = true}, miruru(1))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
   /* 4 */ seq(line({.text = "きみは今日から、\nこの劇場の主役だよ", .afterclose = true},
                    {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
-  /* 5 */ seq(line({.text = "そんな、主役だなんて……", .afterclose = false},
+  /* 5 */ seq(line({.text = "む、夢中だっただけなんです……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 6 */ seq(line({.text = "（でも、舞台の上……\nちょっとだけ楽しかった）", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
