@@ -121,7 +121,7 @@ constexpr auto kScene = scene(
   /* 71 */ seq(set({.id = 2, .pos = 1, .type = 4}), set({.id = 1, .pos = 2, .type = 5})),
   /* 72 */ seq(line({.text = "……。", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 15, .type = 5})),
-  /* 73 */ seq(line({.text = "ひかり、もしかして心配してる？", .file = "2_81", .afterclose = true},
+  /* 73 */ seq(line({.text = "ひかり、さては心配してる？", .file = "2_81", .afterclose = true},
                     {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 4, .balloon = 5, .type = 4})),
   /* 74 */ seq(line({.text = "べ、別に。爆発が心配なだけよ", .file = "1_51", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 5})),

@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(set({.id = 15, .pos = 2}, kFadeIn)),
   /* 8 */ seq(line({.text = "そこのキミ！ちょっと待った！", .afterclose = true}, captain(kUnknownName))),
   /* 9 */ seq(line({.text = "（うわっ、声が大きい……！）", .afterclose = true}, avatar(10))),
-  /* 10 */ seq(line({.text = "キミだな？学園長にまで\n勝ったっていう新入生は！", .afterclose = false},
+  /* 10 */ seq(line({.text = "キミだな？生徒会の天音ひかりに\n勝ったっていう新入生は！", .afterclose = false},
                     captain(kUnknownName))),
   /* 11 */ seq(line({.text = "ずっと会いたかったんだ！\nうわさは聞いてるぞ！", .afterclose = true},
                     captain(kUnknownName))),

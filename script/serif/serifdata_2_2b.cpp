@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(set({.id = 5, .pos = 2}, kFadeIn)),
   /* 16 */ seq(line({.text = "ふたつめのかけら、ゲットだね！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1, .balloon = 10})),
-  /* 17 */ seq(line({.text = "ふう……すごく元気な先輩だったね\nこっちまで元気になっちゃった", .afterclose = false},
+  /* 17 */ seq(line({.text = "ふう。 すごく元気な先輩だったね\nこっちまで元気になっちゃった", .afterclose = false},
                     avatar(3))),
   /* 18 */ seq(line({.text = "（七不思議って、こわい話じゃ\nなかったのかも）", .afterclose = true}, avatar(3))),
   /* 19 */ seq(fadeOut()));

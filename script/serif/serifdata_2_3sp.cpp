@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .type = 4})),
   /* 29 */ seq(line({.text = "幼なじみなのに、わたし\n何もしてあげられなくて……", .file = "2_97", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .type = 4})),
-  /* 30 */ seq(line({.text = "大丈夫。　わたしに任せて", .afterclose = true},
+  /* 30 */ seq(line({.text = "ね　大丈夫、わたしに任せて", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 31 */ seq(unset({.id = 2, .pos = 2, .type = 4})),
   /* 32 */ seq(set({.id = 1, .pos = 2, .type = 5})),

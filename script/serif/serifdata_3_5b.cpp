@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 6 */ seq(line({.text = "（でも、舞台の上……\nちょっとだけ楽しかった）", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 7 */ seq(line({.text = "でも、わたしはまだ\n旅の途中なんです", .afterclose = true},
+  /* 7 */ seq(line({.text = "ただ、わたしはまだ\n旅の途中なんです", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 8 */ seq(line({.text = "わかっているさ。\n旅人を引きとめはしないよ", .afterclose = false},
                    {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
