@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "ひゃっ！？ひ、人がいた……！", .afterclose = true}, avatar(10, 6))),
   /* 15 */ seq(unset({.id = 17})),
   /* 16 */ seq(set({.id = 5, .pos = 2, .name = kName5})),
-  /* 17 */ seq(line({.text = "あの人、ドレス持ってた……挟みうちする？", .afterclose = true}, miruru(13, 5))),
+  /* 17 */ seq(line({.text = "ドレス持ってる……えへへ、挟みうちする？", .afterclose = true}, miruru(13, 5))),
   /* 18 */ seq(unset({.id = 5, .name = kName5})),
   /* 19 */ seq(set({.id = 17, .pos = 2, .name = kUnknownName})),
   /* 20 */ seq(line({.text = "もう……しつこいわね！\n向こうにも人がいるなんて", .afterclose = true},
