@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 16 */ seq(line({.text = "あなたが、わたしに挑むの？", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
-  /* 17 */ seq(line({.text = "（うっ……やっぱりこわい）", .afterclose = true},
+  /* 17 */ seq(line({.text = "（えっ……先輩の目つきが変わった！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 18 */ seq(line({.text = "……いいわ。その目、嫌いじゃないもの", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),

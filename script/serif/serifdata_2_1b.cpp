@@ -21,10 +21,10 @@ constexpr Chara hostess(int emotion, std::optional<int> balloon = std::nullopt) 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage1Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "う、うそ……お茶会の主が\n負けちゃうなんて", .afterclose = false}, hostess(10))),
+  /* 3 */ seq(line({.text = "う、うそ……！わたしの\nお茶会コーデが……！", .afterclose = false}, hostess(10))),
   /* 4 */ seq(line({.text = "こ、こんなはずじゃ……！", .afterclose = false}, hostess(9, 7))),
   /* 5 */ seq(line({.text = "……もう。約束だから、\nかけらはあなたに渡すね", .afterclose = false}, hostess(9))),
-  /* 6 */ seq(line({.text = "でも、このお茶会のことは\nみんなにはないしょだよ", .afterclose = true}, hostess(5))),
+  /* 6 */ seq(line({.text = "ふう……気が抜けちゃった。\nお茶会のことは、ないしょだよ", .afterclose = true}, hostess(5))),
   /* 7 */ seq(line({.text = "どうしてミオちゃんが、お茶会の主に？", .afterclose = true},
                    {.id = -999, .pos = 1, .emotion = 3, .balloon = 10})),
   /* 8 */ seq(line({.text = "そ、それは……先輩との約束で……", .afterclose = false}, hostess(10, 9))),

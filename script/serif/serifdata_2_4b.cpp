@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
   /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, avatar(10, 10))),
   /* 14 */ seq(line({.text = "ええ。衣装係が、ひとりで\n抱えこむことじゃなかった", .afterclose = false}, maker(11))),
-  /* 15 */ seq(line({.text = "あなたに止められなかったら、\nきっと気づかなかったわ", .afterclose = false}, maker())),
+  /* 15 */ seq(line({.text = "あなたに見つからなかったら、\nきっと気づかなかったわ", .afterclose = false}, maker())),
   /* 16 */ seq(line({.text = "……ありがとう。明日の舞台、見に来てね", .afterclose = true}, maker(8))),
   /* 17 */ seq(line({.text = cat<"はい！", kName5, "といっしょに\n見に行きます！">, .afterclose = true},
                     avatar(3, 3))),

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "かけら、もらってもいい？", .afterclose = true}, avatar(3))),
   /* 5 */ seq(line({.text = "ええ。約束だもの、はい！", .afterclose = true}, shadow(4, 5))),
   /* 6 */ seq(line({.text = "……今の『はい！』、いつものレナちゃんだ", .afterclose = true}, avatar(3, 10))),
-  /* 7 */ seq(line({.text = cat<"こ、こほん。\n今日は最後まで", kStage5RoleName, "なの">, .afterclose = false},
+  /* 7 */ seq(line({.text = cat<"ち、ちがうわ。\n今日は最後まで", kStage5RoleName, "なの">, .afterclose = false},
                    shadow(1))),
   /* 8 */ seq(line({.text = "次の七不思議は、もっと手ごわい。\n気を抜かないことね", .afterclose = false}, shadow(1))),
   /* 9 */ seq(line({.text = "せいぜい、がんばりなさい。\n……ふふっ", .afterclose = true}, shadow(16))),

@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(line({.text = "この仮面にも、わけがあるのよ", .afterclose = true}, masked(15))),
   /* 25 */ seq(line({.text = "わけ……ですか？", .afterclose = false}, avatar(6, 8))),
   /* 26 */ seq(line({.text = "（先輩が、何か隠してる……？）", .afterclose = false}, avatar(6))),
-  /* 27 */ seq(line({.text = "（もしかして、ひみつの扉と\n関係があるのかな）", .afterclose = true}, avatar(6))),
+  /* 27 */ seq(line({.text = "（ひょっとして、ひみつの扉と\n関係があるのかな）", .afterclose = true}, avatar(6))),
   /* 28 */ seq(line({.text = "知りたければ、わたしに\n勝ってごらんなさい！", .afterclose = false}, masked(18, 2))),
   /* 29 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で踊りましょう">, .afterclose = true},
                     masked(18))),

@@ -23,9 +23,9 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = "これ、約束のかけらよ", .afterclose = true}, kPianist)),
   /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, avatar(3))),
   /* 9 */ seq(line({.text = "それと……ひとつ、\n気になることがあるの", .afterclose = false}, kPianist)),
-  /* 10 */ seq(line({.text = "夜の学園で、仮面の人影を見たのよ", .afterclose = false}, kPianist)),
-  /* 11 */ seq(line({.text = "中庭のほうへ消えていったわ", .afterclose = true}, kPianist)),
-  /* 12 */ seq(line({.text = "仮面の人……ひかり先輩？", .afterclose = false},
+  /* 10 */ seq(line({.text = "夜の学園で、光る何かを見たのよ", .afterclose = false}, kPianist)),
+  /* 11 */ seq(line({.text = "中庭のほうで光っていたわ", .afterclose = true}, kPianist)),
+  /* 12 */ seq(line({.text = "光るもの……かけら？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 13 */ seq(line({.text = "中庭……行ってみます！", .afterclose = true}, avatar(1))),
   /* 14 */ seq(fadeOut()));

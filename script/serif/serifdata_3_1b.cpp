@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 6 */ seq(line({.text = "何度言わせるの？わたしは審査員よ", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 16, .type = 5})),
-  /* 7 */ seq(line({.text = "次の試練は、そう甘くは\nいかないわ。覚悟なさい", .afterclose = true},
+  /* 7 */ seq(line({.text = "次の試練は、そう甘くは\nいかないわ。せいぜい励みなさい", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 16, .type = 5})),
   // She leaves with her own turn closed, before the fanfare.
   /* 8 */ seq(cmd(STORY_COMMANDID::CHARACTER_UNSET,

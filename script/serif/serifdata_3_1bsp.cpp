@@ -18,7 +18,7 @@ constexpr Chara me(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .e
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = 2, .pos = 1, .type = 6}), set({.id = 4, .pos = 2, .type = 7})),
-  /* 3 */ seq(line(bare("うわ、やられた……！\n主任の座、取られちゃったよ", "4_85"),
+  /* 3 */ seq(line(bare("うわ、やられた……！\n主任の座は、キミのものだ", "4_85"),
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 9, .type = 7})),
   /* 4 */ seq(line(bare("すごーい！\n新しい主任の誕生だね！", "2_106"),
                    {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 10, .type = 6})),

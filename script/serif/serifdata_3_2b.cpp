@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "……参った、ボクの負けだ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 12, .balloon = 7,
                     .type = 6})),
-  /* 4 */ seq(line({.text = "キミのコーデには、\n少しの迷いもなかった", .afterclose = false},
+  /* 4 */ seq(line({.text = "キミのコーデ、まっすぐで\n気持ちよかったよ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 1, .type = 6})),
   /* 5 */ seq(line({.text = "約束どおり、この通りを\n通してあげよう", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),

@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line(says("ため息なんてついていないわ", "1_69"), hikari(1, 16))),
   /* 15 */ seq(line(says("ほらー、またそうやって\nごまかすんだから", "2_110"), rena(2, 4))),
   // Trails off: she leaves before the balloon is settled.
-  /* 16 */ seq(line({.text = "……少し、寝不足なだけよ", .file = "1_70"}, hikari(1, 5))),
+  /* 16 */ seq(line({.text = "……少し、考えごとをしていただけよ", .file = "1_70"}, hikari(1, 5))),
   /* 17 */ seq(unset({.id = 1, .pos = 1, .type = 7}), unset({.id = 2, .pos = 2, .type = 6})),
   /* 18 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .type = 7})),
   /* 19 */ seq(line(goesOn("ひかりは完璧主義だからね", "4_86"), akira(2, 1))),
@@ -75,7 +75,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(line(says("ひらめきが、ずっと\n降りてこなかったの", "1_74"), hikari(2, 1))),
   /* 37 */ seq(unset({.id = 2, .pos = 1, .type = 6})),
   /* 38 */ seq(set({.id = 4, .pos = 1, .type = 7})),
-  /* 39 */ seq(line(goesOn("それなら、バトルで\nひらめきを探せばいい！", "4_90"), akira(1, 10))),
+  /* 39 */ seq(line(goesOn("そうだ！それなら、バトルで\nひらめきを探せばいい！", "4_90"), akira(1, 10))),
   /* 40 */ seq(line(goesOn("まったく、あなたはいつも\n強引なんだから", "1_75"), hikari(2, 15, 4))),
   /* 41 */ seq(line(says(cat<tagged<kSp2Colour, kSp2Phrase>, "で勝負よ！">, "1_76"), hikari(2, 8))),
   /* 42 */ seq(fadeOut()));

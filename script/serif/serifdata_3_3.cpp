@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
   /* 29 */ seq(unset({.id = 5, .pos = 2})),
   /* 30 */ seq(set({.id = 21, .pos = 2})),
-  /* 31 */ seq(line({.text = "さあ、覚悟はできたか！", .afterclose = true},
+  /* 31 */ seq(line({.text = "さあ、準備はいいか！", .afterclose = true},
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),
   /* 32 */ seq(line({.text = "はい！いつでもどうぞ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),

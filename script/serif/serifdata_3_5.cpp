@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
   /* 28 */ seq(set({.id = 5, .pos = 2})),
   /* 29 */ seq(line({.text = "ここまで勝ち続けてるから、\nきっと有名人なんだよ", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
-  /* 30 */ seq(line({.text = "そんな、有名人だなんて……", .afterclose = false},
+  /* 30 */ seq(line({.text = "うう……なんだか緊張してきた", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 31 */ seq(unset({.id = 5, .pos = 2})),
   /* 32 */ seq(set({.id = 22, .pos = 2})),

@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line(says("でも、あなたを見ていたら\n少しだけ勇気が出たわ"), keeper())),
   /* 12 */ seq(line(says("占いも、きっとだれかの\n背中を押すためにあるんですね"), me(3))),
   /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),
-  /* 14 */ seq(line(goesOn("（ミルル、扉は見つけられたかな）"), me(6))),
+  /* 14 */ seq(line(goesOn("（ミルル、ちゃんと待ってるかな）"), me(6))),
   /* 15 */ seq(line(says("あの、わたしの友だちを\n見かけませんでしたか？"), me(1))),
   /* 16 */ seq(line(says("次の扉の前よ。\n水晶にはっきり映っているわ"), keeper(10))),
   /* 17 */ seq(line(says("ありがとうございます！\n行ってみます"), me(8))),

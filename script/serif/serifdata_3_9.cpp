@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line(goesOn("でも、進めば進むほど\n帰り道は遠くなる"), kOffStage)),
   /* 26 */ seq(line(goesOn("大切な人たちのこと、\n忘れないで……"), kOffStage)),
   /* 27 */ seq(line(says("あなたの、はじまりの場所を……"), kOffStage)),
-  /* 28 */ seq(line(says("待って！あなたはだれなの……？"), me(7))),
+  /* 28 */ seq(line(says("待って！あなたはだれですか……？"), me(7))),
   /* 29 */ seq(set({.id = 28, .pos = 2})),
   /* 30 */ seq(line(says("……泣いているのですか？"), president(10))),
   /* 31 */ seq(line(goesOn("ごめんなさい。急に\n声が聞こえて……"), me(7))),
@@ -81,7 +81,7 @@ constexpr auto kScene = scene(
   /* 46 */ seq(line(goesOn("扉の先へ進む覚悟が\nあるのなら……"), president())),
   // Cuts in before the president has finished.
   /* 47 */ seq(line({.text = "はい。わたし、進みます"}, me(1))),
-  /* 48 */ seq(line(says("よろしい。迷いのない答えですね"), president(6))),
+  /* 48 */ seq(line(says("よろしい。はっきりした答えですね"), president(6))),
   /* 49 */ seq(line(says("でも、帰る場所も\nちゃんと守ります！"), me(3, 3))),
   /* 50 */ seq(line(says("……欲張りな人ですね"), president(10))),
   /* 51 */ seq(line(says("えっ、だめですか！？"), me(10))),
