@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(delay(1)),
   /* 17 */ seq(unset({.id = 5, .pos = 2})),
   /* 18 */ seq(set({.id = 4, .pos = 2, .emotion = 12, .type = 8}, kFadeIn)),
-  /* 19 */ seq(line({.text = "……やっぱり来たか。キミらしいな", .afterclose = true},
+  /* 19 */ seq(line({.text = "……やっぱり来たんだね、キミも", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 12, .balloon = 8, .type = 8})),
   /* 20 */ seq(line({.text = "アキラくん！？その格好は……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 4, .type = 7})),
   /* 4 */ seq(line({.text = "はい、このかけら。\nあなたに預けるね", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 1, .type = 7})),
-  /* 5 */ seq(line({.text = "ありがとう、レナちゃん", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+  /* 5 */ seq(line({.text = "うん、たしかに預かったよ！", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 6 */ seq(line({.text = "わたしも、もう少しだけ\nこの浜辺を走ったら帰るね", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 1, .type = 7})),
   /* 7 */ seq(line({.text = "学園で待ってるから！\n約束だよ！", .afterclose = true},
