@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(line({.text = "――カラン、コロン……"}, {.id = 99})),
   /* 13 */ seq(line({.text = "今の音……あのお店から？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 14 */ seq(line({.text = "ちょっと疲れちゃった。\nわたし、外で休んでるね", .afterclose = true},
+  /* 14 */ seq(line({.text = "気配を探しすぎて、くたくた……\nわたし、ここで休んでるね", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
   /* 15 */ seq(line({.text = "うん、ゆっくり休んでてね", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 16 */ seq(unset({.id = 5, .pos = 2})),
