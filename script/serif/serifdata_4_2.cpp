@@ -87,7 +87,7 @@ constexpr auto kScene = scene(
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29, .balloon = 4})),
   /* 37 */ seq(line({.text = "決意とは、迷う前に\n一歩を踏み出すことだ", .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29, .balloon = 4})),
-  /* 38 */ seq(line({.text = "……わかった。受けて立つ！", .afterclose = true},
+  /* 38 */ seq(line({.text = "えっ、もう！？……わかった、受けて立つ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 39 */ seq(line({.text = "いい返事だ", .afterclose = false},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29, .balloon = 12})),

@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 37 */ seq(line({.text = "もちろん！\n看板娘の意地、見せてあげる", .file = "2_151", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 8})),
-  /* 38 */ seq(line({.text = "わたしだって、負けないよ！", .afterclose = true},
+  /* 38 */ seq(line({.text = "わたしだって、本気でいくよ！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 6})),
   /* 39 */ seq(line({.text = "お店の服で、お客さんを\nもっと笑顔にしたいの", .file = "2_152", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 8, .type = 8})),

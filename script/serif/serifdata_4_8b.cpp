@@ -12,11 +12,11 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png"), fadeIn(), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_4")),
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 4})),
-  /* 3 */ seq(line({.text = "むう……くやしいですわ！", .afterclose = true},
+  /* 3 */ seq(line({.text = "むう……くやしい！あと少しだったのに", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
   /* 4 */ seq(line({.text = "フリルのミオちゃん、\nまるでお人形さんみたいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 5 */ seq(line({.text = "もう、そういうことを\nさらっと言うんだから", .afterclose = false},
+  /* 5 */ seq(line({.text = "お人形さんって……！\nわたし、本気だったのに！", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
   /* 6 */ seq(line({.text = "……はい、約束のかけら", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 4, .type = 4})),
