@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 20 */ seq(line({.text = "わたし？えっと……\n色の組み合わせから考えるの", .file = "3_29", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
-  /* 21 */ seq(line({.text = "そうだ、今日の服も青でしょ？\n青は知的に見える色なんだよ", .file = "3_30", .afterclose = true},
+  /* 21 */ seq(line({.text = "あっ、そのリボンも青でしょ？\n青は知的に見える色なんだよ", .file = "3_30", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
   /* 22 */ seq(line({.text = "ほんとだ！色にも意味があるんだね\nレンさんも、色が大事って言ってた", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
@@ -64,7 +64,7 @@ constexpr auto kScene = scene(
   /* 26 */ seq(line({.text = "決まりだね！\nそれじゃあ、お題はこれ", .file = "3_33", .afterclose = false},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5})),
   /* 27 */ seq(line({.text = cat<"<", kStage2Colour, ">", kStage2Phrase, "</", kStage2Colour, ">で勝負！\n",
-                                 "図書委員の本気、見せてあげる">,
+                                 "本で覚えた色の力、試してみるね">,
                      .file = "3_34", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
   /* 28 */ seq(fadeOut("bg_regular_003_01.png")));

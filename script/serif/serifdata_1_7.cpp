@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 8 */ seq(line({.text = "今日から、このクラスに通うの", .afterclose = true},
                    {.id = 14, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 10})),
-  /* 9 */ seq(line({.text = "もしかして、転入生！？", .afterclose = true},
+  /* 9 */ seq(line({.text = "それって、転入生！？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 10 */ seq(line({.text = "そう。……あなたが、うわさの子？", .afterclose = true},
                     {.id = 14, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 10})),
