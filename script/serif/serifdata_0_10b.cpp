@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     cast(3, kName3, 1))),
   /* 20 */ seq(line({.text = "まだ分からないことだらけだけど\n精いっぱい頑張るね", .afterclose = false}, avatar(6))),
   /* 21 */ seq(line({.text = "みんなと一緒なら、きっと大丈夫", .afterclose = false}, avatar(1))),
-  /* 22 */ seq(line({.text = "よろしくお願いします！", .afterclose = true}, avatar(2))),
+  /* 22 */ seq(line({.text = "改めて、よろしくね！", .afterclose = true}, avatar(2))),
   /* 23 */ seq(line({.text = "うん、こちらこそ！", .file = "3_18", .afterclose = true}, cast(3, kName3, 4, 5))),
   /* 24 */ seq(unset({.id = 3}, kFadeOut)),
   /* 25 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),

@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
   /* 38 */ seq(unset({.id = 2, .pos = 2})),
   // The avatar steps in on the right, between the two, for one line.
   /* 39 */ seq(set({.id = -999, .pos = 2})),
-  /* 40 */ seq(line({.text = "ちょ、ちょっと待って！\nわたしの意見は……？", .afterclose = true},
+  /* 40 */ seq(line({.text = "あ、あの……！\nわたしの意見は……？", .afterclose = true},
                     {.id = -999, .pos = 2, .namepos = 2, .emotion = 3, .balloon = 10})),
   /* 41 */ seq(unset({.id = -999, .pos = 2})),
   /* 42 */ seq(set({.id = 2, .pos = 2, .type = 2})),

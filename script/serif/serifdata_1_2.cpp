@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 16 */ seq(line({.text = "気分で！？\nそれでアキラくんにも勝ったの？", .file = "3_27", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10})),
-  /* 17 */ seq(line({.text = "えへへ……なんとかね", .afterclose = true},
+  /* 17 */ seq(line({.text = "う、うん……たぶん", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 18 */ seq(line({.text = "すごいなあ。わたしとは正反対", .file = "3_28", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .balloon = 4, .type = 2})),
   /* 26 */ seq(line({.text = "……さて、あなたに話があるの", .file = "1_35", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
-  /* 27 */ seq(line({.text = "えっ、わたしにですか？", .afterclose = true},
+  /* 27 */ seq(line({.text = "わ、わたしにですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 28 */ seq(line({.text = "レナとの勝負、悪くなかったわ。\n今度こそ、この前の借りを返すわよ", .file = "1_36",
                      .afterclose = false},

@@ -12,7 +12,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_004_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage4Title),
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "うそっ、わたしの負け！？", .file = "2_18", .afterclose = true},
+  /* 3 */ seq(line({.text = "えーっ、うそでしょ！？", .file = "2_18", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10})),
   /* 4 */ seq(line({.text = "レナちゃんのコーデ、見てると\n元気がわいてきたよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

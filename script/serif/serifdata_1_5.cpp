@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
                    {.id = 12, .pos = 2, .namepos = 2, .name = kUnknownName})),
   /* 9 */ seq(unset({.id = 11, .pos = 1})),
   /* 10 */ seq(set({.id = -999, .pos = 1})),
-  /* 11 */ seq(line({.text = "えっ、わたしのこと……？", .afterclose = true},
+  /* 11 */ seq(line({.text = "わたしのこと、知ってるの……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 12 */ seq(unset({.id = -999, .pos = 1}, kFadeOut)),
   /* 13 */ seq(set({.id = 11, .pos = 1, .namepos = 1}, kFadeIn)),

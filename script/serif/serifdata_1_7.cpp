@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
                     {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
   /* 19 */ seq(line({.text = "それを、確かめさせて", .afterclose = true},
                     {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
-  /* 20 */ seq(line({.text = "（なんだか、不思議な子……）", .afterclose = true},
+  /* 20 */ seq(line({.text = "（どうしよう……本気の目だ）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 7})),
   /* 21 */ seq(line({.text = cat<"お題は\n<", kStage7Colour, ">", kStage7Phrase, "</", kStage7Colour, ">">,
                      .afterclose = true},
