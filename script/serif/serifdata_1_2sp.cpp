@@ -65,7 +65,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
   // The theme phrase stands alone on the first row.
   /* 29 */ seq(line({.text = cat<"<", kSp2Colour, ">", kSp2Phrase, "</", kSp2Colour, ">\n",
-                                 "このお題で勝負よ。白黒つけるわ">,
+                                 "白黒つけるわ。このお題で勝負よ">,
                      .file = "1_37", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 8, .type = 2})),
   /* 30 */ seq(fadeOut()));
