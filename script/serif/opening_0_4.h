@@ -37,11 +37,11 @@ consteval auto guideArrives(Command firstLine) {
     /* 1 */ kStreetOpening,
     /* 2 */ seq(firstLine),
     /* 3 */ seq(line({.text = "……", .afterclose = true}, stranger())),
-    /* 4 */ seq(line({.text = "えっと……どうかした？", .afterclose = true}, avatar(6))),
+    /* 4 */ seq(line({.text = "えっと……どうかしましたか？", .afterclose = true}, avatar(6))),
     /* 5 */ seq(line({.text = "……！", .afterclose = true}, stranger())),
     // The avatar pauses between these lines while the stranger turns to go.
     /* 6 */ seq(line({.text = "わたし、何か変なこと\n言っちゃったかな……", .afterclose = true}, avatar(6))),
-    /* 7 */ seq(line({.text = "あっ、待って！どこ行くの！？", .afterclose = true}, avatar(10))),
+    /* 7 */ seq(line({.text = "あっ、待って！どこ行くんですか！？", .afterclose = true}, avatar(10))),
     /* 8 */ seq(line({.text = "行っちゃった……\n名前、聞きそびれちゃったな", .afterclose = false}, avatar(10))),
     /* 9 */ seq(unset({.id = 4})),
     /* 10 */ seq(set({.id = 5, .pos = 2, .namepos = 2})),

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(fadeOut()),
   /* 30 */ seq(bg("bg_regular_001_01.png"), fadeIn()),
   /* 31 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
-  /* 32 */ seq(line({.text = "わわっ、もうこんな時間！", .afterclose = false},
+  /* 32 */ seq(line({.text = "わわっ、見とれてる場合じゃない！", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 10})),
   /* 33 */ seq(line({.text = kRushLate, .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName})),

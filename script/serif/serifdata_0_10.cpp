@@ -91,7 +91,7 @@ constexpr auto kScene = scene(
   /* 43 */ seq(unset({.id = -999}, kFadeOut), set({.id = 2, .pos = 1, .namepos = 1}, kFadeIn)),
   /* 44 */ seq(line({.text = "ねえ、ひかり見なかった？\n……あれ、もしかして新入り！？", .file = "2_1"},
                     cast(2, 1, kUnknownName, 1))),
-  /* 45 */ seq(line({.text = "ひかりなら、まだ説明会の仕事さ。\nあの子は今、奥で試着中だよ", .file = "4_15", .afterclose = true},
+  /* 45 */ seq(line({.text = "ひかりなら、まだ説明会の仕事さ。\n新入りの子は、奥で試着中だよ", .file = "4_15", .afterclose = true},
                     akira(kUnknownName, 1))),
   /* 46 */ seq(unset({.id = 2}, kFadeOut)),
   /* 47 */ seq(set({.id = 3, .pos = 1, .namepos = 1}, kFadeIn)),

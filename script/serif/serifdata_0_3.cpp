@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10})),
   /* 3 */ seq(line({.text = "かけらが持ち主を選んだ、\nってことか", .file = "4_10", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
-  /* 4 */ seq(line({.text = "よくわからないけど……\nすごく楽しかった、かも", .afterclose = true},
+  /* 4 */ seq(line({.text = "よくわからないけど……\nなんだか、楽しかったです", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6})),
   // Popup 1 follows at once, so the balloon stays open under it.
   /* 5 */ seq(line({.text = cat<"少しは認めてやるよ。\n", kNameQuestion>, .file = "4_11", .afterclose = false},

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_002_01.png", kFillerPos), mainTitle(kTitle), title(kStage2Title),
               set({.id = 10, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn),
               bgm("bgm_ch_tutorial"), fadeIn()),
-  /* 2 */ seq(line({.text = cat<"ここが次の部屋……あなたが", kName10, "さん？">, .afterclose = true},
+  /* 2 */ seq(line({.text = cat<"ここが次の部屋……あなたが", kName10, "さんですか？">, .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 3 */ seq(line({.text = cat<"そう。", kName9, "に勝った新人って\nきみのことだね">, .afterclose = true},
                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_003_01.png", kFillerPos), mainTitle(kTitle), title(kStage3Title),
               set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 2}, kFadeIn),
               bgm("bgm_ch_tutorial"), fadeIn()),
-  /* 2 */ seq(line({.text = "……負けたわ。\nまさか、ここまでやるなんて", .afterclose = true}, zero(1))),
+  /* 2 */ seq(line({.text = "……負けたわ。\n思っていた以上ね", .afterclose = true}, zero(1))),
   /* 3 */ seq(line({.text = "やった……勝てたんだ！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 5})),
   // The avatar is on stage already: this only changes its look.
@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(unset({.id = 5}, kFadeOut)),
   /* 8 */ seq(set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
   /* 9 */ seq(line({.text = "文句なしの合格よ。おめでとう", .afterclose = false}, zero(1))),
-  /* 10 */ seq(line({.text = "……この先の街には、\nもっと手強い子たちがいるわ", .afterclose = false}, zero(5))),
+  /* 10 */ seq(line({.text = "……ふふ、この先の街でも\nあなたの名前を聞きそうね", .afterclose = false}, zero(5))),
   /* 11 */ seq(line({.text = "また会いましょう。\n今度は、本当の姿でね", .afterclose = true}, zero(1))),
   /* 12 */ seq(unset({.id = 4, .pos = 2, .type = 2}, kFadeOut)),
   /* 13 */ seq(set({.id = 5, .pos = 2, .namepos = 2}, kFadeIn)),
@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(line({.text = "ふふ、それは秘密。\nあなたなら、すぐに分かるわ", .afterclose = true}, zero(4))),
   /* 18 */ seq(line({.text = cat<kName4Disguised, "さん……ありがとうございました！">, .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
-  /* 19 */ seq(line({.text = "お礼はまだ早いわ。\n次のバトルで会いましょう", .afterclose = true}, zero(4))),
+  /* 19 */ seq(line({.text = "お礼はまだ早いわ。\n本番は、これからよ", .afterclose = true}, zero(4))),
   /* 20 */ seq(fadeOut()));
 }  // namespace
 

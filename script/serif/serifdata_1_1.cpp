@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(line({.text = cat<kName9, "や", kName10, "にも勝ったって\nちゃんと聞いてるわよ">, .file = "6_12",
                      .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
-  /* 20 */ seq(line({.text = cat<"あれは、", kName5, "がいてくれたから……">, .afterclose = true},
+  /* 20 */ seq(line({.text = "あれは、夢中だっただけで……", .afterclose = true},
                     {.id = -999, .namepos = 1, .emotion = 6})),
   // The sister pauses before her challenge: her balloon closes between the two lines.
   /* 21 */ seq(line({.text = "だったら、今ここで確かめましょう\nあなたの本当の実力を", .file = "6_13", .afterclose = true},

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line({.text = "扉への道は、あなた自身で探しなさい", .file = "7_18", .afterclose = false},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   // A pause before her last words: the balloon closes, and the last one stays open.
-  /* 6 */ seq(line({.text = "でも、その道は険しいわよ。\n覚悟しておきなさい", .file = "7_19", .afterclose = true},
+  /* 6 */ seq(line({.text = "でも、その道は険しいわよ。\n迷ったら、かけらを信じなさい", .file = "7_19", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 7 */ seq(line({.text = "あなたの物語は、まだ始まったばかりよ", .file = "7_20", .afterclose = false},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6, .balloon = 7})),
   /* 5 */ seq(line({.text = "ミオちゃんの青、すごくきれいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 6 */ seq(line({.text = "ありがとう。楽しかった！", .file = "3_37", .afterclose = false},
+  /* 6 */ seq(line({.text = "ありがとう。いい勉強になったよ", .file = "3_37", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
   /* 7 */ seq(line({.text = "気分で選ぶコーデも\n悪くないのかもね", .file = "3_38", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_004_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage3Title),
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……負けたわ。見事だったわよ。\n", .file = "1_12", .afterclose = true},
+  /* 3 */ seq(line({.text = "……なかなかね。認めてあげるわ\n", .file = "1_12", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 4 */ seq(line({.text = "あ、ありがとうございます！", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),

@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line({.text = "ほ、本当ですか！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 26 */ seq(unset({.id = 1, .pos = 2, .type = 2})),
-  /* 27 */ seq(line({.text = "行っちゃった……", .afterclose = false},
+  /* 27 */ seq(line({.text = "ひかり先輩、もう見えない……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 28 */ seq(line({.text = "（ひかり先輩って、意外とかわいいかも）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

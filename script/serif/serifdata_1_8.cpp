@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 10 */ seq(line({.text = "ほう、きみが例の新入生か", .afterclose = false},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kUnknownName})),
-  /* 11 */ seq(line({.text = "うわさは聞いているよ", .afterclose = true},
+  /* 11 */ seq(line({.text = "昼のうわさは、夜にも届くものさ", .afterclose = true},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kUnknownName})),
   /* 12 */ seq(line({.text = "あの、あなたは……？その仮面は？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp001_001_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage8bTitle),
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 8, .pos = 2, .namepos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……見事だ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……すばらしい", .afterclose = false},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .balloon = 12})),
   /* 4 */ seq(line({.text = "夜の闇にも負けない、\nまっすぐな輝きだった", .afterclose = false},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8})),

@@ -10,10 +10,10 @@ using coord::STORY_COMMANDID;
 constexpr auto kScene = scene(
   /* 1 */ kStreetOpening,
   /* 2 */ seq(line({.text = "いい名前だね。覚えておくよ", .afterclose = true}, stranger(std::nullopt))),
-  /* 3 */ seq(line({.text = "えへへ、ありがとう", .afterclose = false}, avatar(2))),
-  /* 4 */ seq(line({.text = "ところで、その服すてきだね。\nどうやって選んでるの？", .afterclose = true}, avatar(1))),
+  /* 3 */ seq(line({.text = "えへへ、ありがとうございます", .afterclose = false}, avatar(2))),
+  /* 4 */ seq(line({.text = "ところで、その服すてきですね。\nどうやって選んでるんですか？", .afterclose = true}, avatar(1))),
   /* 5 */ seq(line({.text = "好きなものを、好きなように着るだけさ", .afterclose = true}, stranger(4))),
-  /* 6 */ seq(cmd(STORY_COMMANDID::PLAYSERIF, {.data = Data{.text = "わたしにも、コーデのコツを教えて！", .afterclose = true},
+  /* 6 */ seq(cmd(STORY_COMMANDID::PLAYSERIF, {.data = Data{.text = "わたしにも、コツを教えてください！", .afterclose = true},
                                               .character = avatar(2),
                                               .subparameter = Popup{.id1 = 1}})),
   /* 7 */ seq(popup({.id1 = 5})),

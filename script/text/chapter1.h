@@ -56,6 +56,6 @@ inline constexpr Text kSp3Phrase = "情熱の赤いコーデ";
 
 // Stage 1-1's hint line is its theme line without the break, so both rows live here.
 inline constexpr Text kStage1ThemeRow1 = join<"<", kStage1Colour, ">", kStage1Phrase, "</", kStage1Colour, ">で勝負よ">();
-inline constexpr Text kStage1ThemeRow2 = "お姉ちゃんは手加減しないから";
+inline constexpr Text kStage1ThemeRow2 = "お姉ちゃんだって負けないわよ";
 
 }  // namespace coord::text::chapter1
