@@ -68,7 +68,8 @@ class ModuleLoader {
   static std::shared_ptr<M> as(std::shared_ptr<Module> m, std::string_view name, std::string_view kind) {
     // A final kind is checked by its type alone, cheaper than a cast search.
     if constexpr (std::is_final_v<M>) {
-      if (typeid(*m) == typeid(M)) return std::static_pointer_cast<M>(std::move(m));
+      const Module& held = *m;  // named: clang warns of the call inside typeid(*m)
+      if (typeid(held) == typeid(M)) return std::static_pointer_cast<M>(std::move(m));
     } else if (auto typed = std::dynamic_pointer_cast<M>(std::move(m))) {
       return typed;
     }
