@@ -208,10 +208,9 @@ CommandLine decode(const std::vector<std::string_view>& block) {
         break;
       }
     }
-    if (first && !form && cl.args.size() > 1 && cl.args[1] != "--version") cl.formed = false;
   }
   if (!form) {
-    cl.formed = cl.formed && cl.args.size() == 1;  // no command at all
+    cl.formed = cl.args.size() == 1;  // no command at all
     cl.usageError = true;
   } else {
     size_t required = 0;
