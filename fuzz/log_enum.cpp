@@ -1,18 +1,23 @@
 // debugLog with any format and arguments, and Enum built from any table, in blocks:
 //   L<format>      a debugLog call; the lines after it are its arguments:
-//                  i<number>, f<number> (a double), s<text>, n (no value)
+//                  i<number>, I<number> (passed as a long long, not a LogArg),
+//                  f<number> (a double), e<k> (a double next to an end of long long),
+//                  s<text>, p<text> (a C string), z (a null C string), n (no value)
 //   M / T          an Enum in the map form / from a list; the lines after it are its
 //                  entries: <key>\t<element> (element i<number>, s<text>, c the
 //                  counting function) or, for a list, names
 //   ?<name>        (after M or T) reads the name; !<name> writes it
 //
 // Checked: a debugLog call prints exactly the line a reference formatter expects, or
-// raises one ScriptError and prints nothing; an Enum answers what its table defines,
+// raises the ScriptError it expects and prints nothing; an Enum answers what its table defines,
 // has "len" counting its names, refuses undefined names and every write, and stays
 // unchanged after them.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <variant>
@@ -57,112 +62,190 @@ bool matches(std::string_view line, const std::vector<Piece>& pieces, size_t at)
   return false;
 }
 
-// What debugLog promises for `format` and `args`: the line's pieces, or nothing for a
-// call that must fail.
-std::optional<std::vector<Piece>> expected(std::string_view format, const std::vector<LogArg>& args) {
+// What debugLog promises: the line's pieces, or the message of the ScriptError it raises.
+struct Promise {
+  std::optional<std::vector<Piece>> line;
+  std::string error;
+};
+
+std::string badArgument(size_t n, std::string_view why) {
+  return "bad argument #" + std::to_string(n) + " to 'debugLog' (" + std::string(why) + ")";
+}
+
+// "%d" of a double: a whole number in the range of long long, else none.
+std::optional<long long> wholeOf(double d) {
+  if (std::trunc(d) != d || !(d >= -0x1p63 && d < 0x1p63)) return std::nullopt;
+  return static_cast<long long>(d);
+}
+
+bool isSpace(char c) { return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos; }
+
+// "%d" of a text, white space off both ends: a whole number in decimal with at most one
+// sign is that number, digit for digit, when long long holds it; any other text is read
+// as the C library reads a double. The error's reason when it is no whole number.
+std::variant<long long, std::string_view> wholeOf(std::string_view t) {
+  constexpr std::string_view noNumber = "number expected, got string";
+  constexpr std::string_view noInteger = "number has no integer representation";
+  while (!t.empty() && isSpace(t.front())) t.remove_prefix(1);
+  while (!t.empty() && isSpace(t.back())) t.remove_suffix(1);
+  if (t.empty()) return noNumber;
+  const bool minus = t.front() == '-';
+  std::string_view digits = t.front() == '-' || t.front() == '+' ? t.substr(1) : t;
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const unsigned long long limit = minus ? 9223372036854775808ull : 9223372036854775807ull;
+    unsigned long long v = 0;
+    bool fits = true;
+    for (char c : digits) {
+      const unsigned digit = static_cast<unsigned>(c - '0');
+      if (v > (limit - digit) / 10) fits = false;
+      if (!fits) break;
+      v = v * 10 + digit;
+    }
+    if (fits) return minus ? static_cast<long long>(0 - v) : static_cast<long long>(v);
+  }
+  const std::string text(t);
+  char* used = nullptr;
+  errno = 0;
+  const double d = std::strtod(text.c_str(), &used);
+  if (used != text.c_str() + text.size() || errno == ERANGE) return noNumber;
+  if (const auto n = wholeOf(d)) return *n;
+  return noInteger;
+}
+
+Promise expected(std::string_view format, const std::vector<LogArg>& args) {
   std::vector<Piece> out(1);
   size_t next = 0;
+  auto fail = [](std::string message) { return Promise{std::nullopt, std::move(message)}; };
   for (size_t i = 0; i < format.size(); ++i) {
     if (format[i] != '%') {
       out.back().literal.push_back(format[i]);
       continue;
     }
-    if (++i == format.size()) return std::nullopt;
+    if (++i == format.size()) return fail("invalid conversion '%' to 'debugLog'");
     const char conv = format[i];
     if (conv == '%') {
       out.back().literal.push_back('%');
       continue;
     }
-    if (conv != 'd' && conv != 's') return std::nullopt;
-    if (next >= args.size()) return std::nullopt;
-    const LogArg& a = args[next++];
+    if (conv != 'd' && conv != 's') return fail(std::string("invalid conversion '%") + conv + "' to 'debugLog'");
+    const size_t argNo = 2 + next;  // the format is argument #1
+    const LogArg none;
+    const LogArg& a = next < args.size() ? args[next] : none;
+    ++next;
     if (const auto* n = std::get_if<long long>(&a)) {
       out.back().literal += std::to_string(*n);
     } else if (const auto* d = std::get_if<double>(&a)) {
-      if (conv == 'd') {
-        if (std::trunc(*d) != *d || !(*d >= -0x1p63 && *d < 0x1p63)) return std::nullopt;
-        out.back().literal += std::to_string(static_cast<long long>(*d));
-      } else {
+      if (conv == 's') {
         out.push_back({{}, *d});
         out.emplace_back();
+      } else if (const auto whole = wholeOf(*d)) {
+        out.back().literal += std::to_string(*whole);
+      } else {
+        return fail(badArgument(argNo, "number has no integer representation"));
       }
     } else if (const auto* s = std::get_if<std::string_view>(&a)) {
-      if (conv == 'd') return std::nullopt;  // not reached: see TODO(log) below
-      out.back().literal += *s;
+      if (conv == 's') {
+        out.back().literal += *s;
+      } else {
+        const auto whole = wholeOf(*s);
+        if (const auto* why = std::get_if<std::string_view>(&whole)) return fail(badArgument(argNo, *why));
+        out.back().literal += std::to_string(std::get<long long>(whole));
+      }
     } else {
-      return std::nullopt;
+      return fail(badArgument(argNo, conv == 'd' ? "number expected, got no value" : "string expected, got no value"));
     }
   }
-  return out;
+  return {std::move(out), {}};
 }
 
-// The conversion each argument meets, by position: 'd', 's' or 0 (none).
-std::vector<char> conversions(std::string_view format, size_t count) {
-  std::vector<char> conv(count, 0);
-  size_t next = 0;
-  for (size_t i = 0; i + 1 < format.size() && next < count; ++i)
-    if (format[i] == '%') {
-      const char c = format[++i];
-      if (c == '%') continue;
-      if (c != 'd' && c != 's') break;
-      conv[next++] = c;
+// One argument as the caller passes it: a LogArg, a C string (null or not), or a whole
+// number as itself (only a lone one takes a way of its own; among others it is a LogArg).
+struct Arg {
+  enum Form { Variant, CString, Native } form = Variant;
+  LogArg value;
+  const char* text = nullptr;
+};
+constexpr size_t kMaxArgs = 6;
+
+// debugLog is variadic: the arguments are passed one by one in their own types.
+template <class... Done>
+void callWith(std::string_view format, const std::vector<Arg>& args, const Done&... done) {
+  constexpr size_t k = sizeof...(Done);
+  if constexpr (k < kMaxArgs) {
+    if (k < args.size()) {
+      if (args[k].form == Arg::CString) return callWith(format, args, done..., args[k].text);
+      return callWith(format, args, done..., args[k].value);
     }
-  return conv;
+  }
+  debugLog(format, done...);
 }
 
-void logCall(std::string_view format, std::vector<std::string>& texts, const std::vector<std::string_view>& argLines) {
-  std::vector<LogArg> args;
-  texts.clear();
-  texts.reserve(argLines.size());
+// A double next to either end of long long: `k` picks the end and a few steps either way.
+double nearEnd(long long k) {
+  double d = k % 2 ? -0x1p63 : 0x1p63;
+  const long long steps = (k / 2) % 8 - 4;
+  for (long long s = 0; s != steps; s += steps > 0 ? 1 : -1)
+    d = std::nextafter(d, steps > 0 ? HUGE_VAL : -HUGE_VAL);
+  return d;
+}
+
+void logCall(std::string_view format, const std::vector<std::string_view>& argLines) {
+  std::deque<std::string> texts;  // the C strings, each ending at its first NUL
+  std::vector<Arg> args;
   for (auto l : argLines) {
-    if (args.size() == 6) break;
+    if (args.size() == kMaxArgs) break;
     const std::string_view v = l.substr(1);
+    Arg& a = args.emplace_back();
     switch (l.front()) {
       case 'i':
-        args.emplace_back(number(v));
+        a.value = number(v);
+        break;
+      case 'I':
+        a.form = Arg::Native;
+        a.value = number(v);
         break;
       case 'f':
-        args.emplace_back(toDouble(v));
+        a.value = toDouble(v);
+        break;
+      case 'e':
+        a.value = nearEnd(number(v));
         break;
       case 's':
-        args.emplace_back(std::string_view(texts.emplace_back(v)));
+        a.value = std::string_view(texts.emplace_back(v));
+        break;
+      case 'p':
+        a.form = Arg::CString;
+        a.text = texts.emplace_back(v).c_str();
+        a.value = std::string_view(a.text);
+        break;
+      case 'z':
+        a.form = Arg::CString;  // a null C string is a missing argument
         break;
       default:
-        args.emplace_back(std::monostate{});
         break;
     }
   }
-  // TODO(log): a text given to "%d", and a double near either end of long long given to
-  // it, are read wrongly today (mended elsewhere); they stand in as whole numbers until
-  // then. A null const char* is never passed for the same reason.
-  const auto conv = conversions(format, args.size());
-  for (size_t k = 0; k < args.size(); ++k) {
-    if (conv[k] != 'd') continue;
-    if (const auto* s = std::get_if<std::string_view>(&args[k])) args[k] = static_cast<long long>(s->size());
-    if (const auto* d = std::get_if<double>(&args[k]); d && std::fabs(*d) > 9.2e18) args[k] = 0LL;
-  }
+  std::vector<LogArg> meant;
+  for (const auto& a : args) meant.push_back(a.value);
+  const Promise want = expected(format, meant);
 
-  const auto want = expected(format, args);
   const size_t before = gLog.written();
   bool failed = false;
   try {
-    switch (args.size()) {  // debugLog is variadic; the blocks give it at most six
-      case 0: debugLog(format); break;
-      case 1: debugLog(format, args[0]); break;
-      case 2: debugLog(format, args[0], args[1]); break;
-      case 3: debugLog(format, args[0], args[1], args[2]); break;
-      case 4: debugLog(format, args[0], args[1], args[2], args[3]); break;
-      case 5: debugLog(format, args[0], args[1], args[2], args[3], args[4]); break;
-      default: debugLog(format, args[0], args[1], args[2], args[3], args[4], args[5]); break;
-    }
+    if (args.size() == 1 && args[0].form == Arg::Native)
+      debugLog(format, std::get<long long>(args[0].value));
+    else
+      callWith(format, args);
   } catch (const ScriptError& e) {
     failed = true;
-    check(*e.what() != '\0', "debugLog: a ScriptError without a message");
+    if (!want.line)
+      check(says(e, want.error), "debugLog: the error says [" + std::string(e.what()) + "], not [" + want.error + "]");
   }
   const auto lines = gLog.take();
   check(gLog.written() - before == (failed ? 0u : 1u), "debugLog: one line, or none on failure");
-  check(failed == !want, failed ? "debugLog: failed where a line is promised" : "debugLog: printed where a failure is promised");
-  if (!failed) check(matches(lines[0], *want, 0), "debugLog: the line differs from the format filled in: [" + lines[0] + "]");
+  check(failed == !want.line,
+        failed ? "debugLog: failed where a line is promised" : "debugLog: printed where [" + want.error + "] is promised");
+  if (!failed) check(matches(lines[0], *want.line, 0), "debugLog: the line differs from the format filled in: [" + lines[0] + "]");
 }
 
 bool isIdentifier(std::string_view t) {
@@ -266,14 +349,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace coord::fuzz;
   const auto input = lines(data, size);
-  std::vector<std::string> texts;
   for (size_t i = 0; i < input.size();) {
     const std::string& head = input[i++];
     std::vector<std::string_view> body, probes;
     for (; i < input.size() && !input[i].empty() && std::string_view("LMT").find(input[i][0]) == std::string_view::npos; ++i)
       (input[i][0] == '?' || input[i][0] == '!' ? probes : body).push_back(input[i]);
     if (head.empty()) continue;
-    if (head[0] == 'L') logCall(std::string_view(head).substr(1), texts, body);
+    if (head[0] == 'L') logCall(std::string_view(head).substr(1), body);
     if (head[0] == 'M' || head[0] == 'T') enumBlock(head[0] == 'T', body, probes);
   }
   return 0;

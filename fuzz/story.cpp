@@ -68,9 +68,6 @@ struct Run {
   int depth = 0;
   long long views = 0;   // every view ever made, so no two share a number
   long long input = 0;
-  // TODO(reentry): the harness keeps every view of an input alive, since a view freed
-  // during its own call by a nested StoryView_enter is a known fault mended elsewhere.
-  std::vector<std::shared_ptr<StoryViewObject>> keep;
 
   void flushLog() {
     for (auto& l : log.take()) events.push_back({'L', -1, 0, std::move(l)});
@@ -146,9 +143,8 @@ class FuzzView : public StoryViewObject {
     LogCapture::Quiet quiet(run.log);
     try {
       if (action == 'r') {
-        auto v = std::make_shared<FuzzView>(run.views++, mId, std::vector<Act>{});
-        run.keep.push_back(v);
-        StoryView_enter(v);
+        // Only the package holds the new view, as it does the one it displaces.
+        StoryView_enter(std::make_shared<FuzzView>(run.views++, mId, std::vector<Act>{}));
       } else {
         StoryView_finishSequence(call);
       }
@@ -230,11 +226,12 @@ void enter(std::string_view idText, std::string_view actsText) {
   if (idText.starts_with('#') && !sceneIds().empty())
     id = sceneIds()[static_cast<size_t>(number(idText.substr(1))) % sceneIds().size()];
   const long long index = run.views++;
+  // Handed over: from here on the package alone holds the view, as a host that
+  // keeps no reference to it does.
   auto view = std::make_shared<FuzzView>(index, id, parseActs(actsText));
-  run.keep.push_back(view);
 
   const std::string module = std::string(kScenePrefix) + *id;
-  const Outcome out = hostCall([&] { StoryView_enter(view); }, "module '" + module + "' not found");
+  const Outcome out = hostCall([&] { StoryView_enter(std::move(view)); }, "module '" + module + "' not found");
   run.flushLog();
   const auto& ev = run.events;
   if (run.reentered) return void(model = {});
@@ -323,7 +320,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
   }
-  run.keep.clear();
   ++run.input;
   return 0;
 }

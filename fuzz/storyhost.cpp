@@ -1,0 +1,311 @@
+// The console host's command line, run in process. Blocks of lines parted by an empty
+// line, each one command line (at most four), one argument a line:
+//   c<k>              the k-th command name (play ... --version)
+//   w<k> t<k> p<k> d<k> g<k> s<k>[ <text>]
+//                     the k-th world, stage, character id, difficulty or type, line
+//                     group or scene id; with <text>, that id with <text> after it
+//   n<form><text>     a number: <text> as it is (form 0), after zeros (1), a plus (2),
+//                     a minus (3) or "-0" (6), with ten zeros after it (4), in spaces (5)
+//   f<k>              the k-th flag (--json --trace --quiet -q --help -h --version)
+//   o<name> / O<name> --svg and the file <name> in the temporary directory, as two
+//                     arguments or as --svg=<file>; "o" alone gives an empty path
+//   r<text>           any argument, except that one naming --svg is made a plain word:
+//                     --svg is only ever given a file in the temporary directory
+//
+// Checked: the exit status is 0, 1 or 2; an unknown command is a usage error (2); a
+// command line built to the commands' forms is a usage error exactly when a number is
+// malformed or out of range, an argument is missing or too many, or an option does not
+// belong; a failure says why on standard error, a success writes its document, and a
+// drawn map is in its file.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/harness.h"
+#include "platform/module_loader.h"
+#include "tools/storyhost/run.h"
+
+namespace coord::fuzz {
+namespace {
+
+constexpr std::array<std::string_view, 12> kCommands = {"play",  "scenes",  "worlds",  "characters",
+                                                       "worldmap", "map", "stage", "lines",
+                                                       "offsets", "outing", "help", "--version"};
+constexpr std::array<std::string_view, 7> kFlags = {"--json", "--trace", "--quiet", "-q", "--help", "-h", "--version"};
+constexpr std::array<std::string_view, 6> kGroups = {"GACHA", "ATEL_EVO_1", "ATEL_EVO_2", "ATEL_REIN", "PUZBOX", "EVENT_TOP"};
+constexpr std::array<std::string_view, 5> kSmall = {"10", "20", "1", "2", "3"};
+
+// The ids after `prefix` of every module the package holds (the scene ids, worlds and
+// characters), and `extra`.
+std::vector<std::string> idsOf(std::string_view prefix, std::vector<std::string> extra = {}) {
+  for (const auto& m : platform::builtinModules())
+    if (m.name.starts_with(prefix)) extra.emplace_back(m.name.substr(prefix.size()));
+  return extra;
+}
+
+template <class List>
+std::string pick(const List& list, std::string_view k) {
+  const long long n = number(k.substr(0, k.find(' ')));
+  const auto size = static_cast<long long>(list.size());
+  return std::string(list[static_cast<size_t>((n % size + size) % size)]);
+}
+
+std::string tempDir;
+
+// What each command takes after its name: slots (n a number, t a text; capitals are
+// optional) and the options it knows.
+struct Form {
+  std::string_view name;
+  std::string_view slots;
+  bool quiet = false;  // --quiet, -q
+  bool play = false;   // --json, --trace
+  bool svg = false;
+};
+constexpr std::array<Form, 11> kForms = {{{"play", "t", true, true},
+                                          {"scenes", ""},
+                                          {"worlds", ""},
+                                          {"characters", ""},
+                                          {"worldmap", "", true},
+                                          {"map", "nn", true, false, true},
+                                          {"stage", "nnn", true},
+                                          {"lines", "nt", true},
+                                          {"offsets", "n", true},
+                                          {"outing", "nN", true},
+                                          {"help", "T"}}};
+
+// A number the commands take: decimal, one minus at most, in the range of long long.
+bool wellFormed(std::string_view t) {
+  const bool minus = t.starts_with('-');
+  const std::string_view digits = minus ? t.substr(1) : t;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const std::string_view bare = digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  const std::string_view limit = minus ? "9223372036854775808" : "9223372036854775807";
+  return bare.size() < limit.size() || (bare.size() == limit.size() && bare <= limit);
+}
+
+bool isCommand(std::string_view t) {
+  for (const auto& f : kForms)
+    if (f.name == t) return true;
+  return false;
+}
+
+// One decoded command line, and what it promises where it keeps to the commands' forms.
+struct CommandLine {
+  std::vector<std::string> args{"storyhost"};
+  std::vector<std::string> files;  // the --svg files, to check and remove
+  bool formed = true;             // built to the forms: the status is predicted
+  bool usageError = false;        // the prediction
+  bool draws = false;             // a formed map command with --svg
+};
+
+CommandLine decode(const std::vector<std::string_view>& block) {
+  static const auto scenes = idsOf("serif.serifdata_");
+  static const auto worlds = idsOf("map.mapdata_", {"107"});
+  static const auto characters = idsOf("npc.npcdata_", {"0"});
+  CommandLine cl;
+  const Form* form = nullptr;
+  size_t slot = 0;
+  int svgs = 0;
+  bool json = false, trace = false;
+  auto positional = [&](std::string text) {
+    text.resize(std::strlen(text.c_str()));  // an argument ends at its first NUL
+    if (text.size() > 1 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9')) cl.formed = false;  // an option
+    if (form) {
+      if (slot >= form->slots.size()) {
+        cl.usageError = true;
+      } else {
+        const char kind = form->slots[slot++];
+        if ((kind == 'n' || kind == 'N') && !wellFormed(text)) cl.usageError = true;
+        if (kind == 'T' && !text.empty() && !isCommand(text)) cl.usageError = true;  // help's topic; "" is none
+      }
+    }
+    cl.args.push_back(std::move(text));
+  };
+  auto option = [&](std::string_view name, bool known) {
+    if (!known) cl.usageError = true;
+    cl.args.emplace_back(name);
+  };
+  auto svgFile = [&](std::string_view name) {
+    std::string file = tempDir + "/";
+    for (char c : name) file.push_back(c == '/' || c == '\0' ? '_' : c);
+    cl.files.push_back(file);
+    return file;
+  };
+
+  for (size_t i = 0; i < block.size() && cl.args.size() < 16; ++i) {
+    const std::string_view line = block[i];
+    const std::string_view v = line.substr(1);
+    std::string suffix;
+    if (const auto at = v.find(' '); at != std::string_view::npos) suffix = v.substr(at + 1);
+    const bool first = cl.args.size() == 1;
+    switch (line.front()) {
+      case 'c': {
+        const std::string name = pick(kCommands, v);
+        if (first) {
+          for (const auto& f : kForms)
+            if (f.name == name) form = &f;
+          if (!form) cl.formed = false;  // --version
+          cl.args.push_back(name);
+        } else {
+          positional(name);
+        }
+        break;
+      }
+      case 'w': positional(pick(worlds, v) + suffix); break;
+      case 't': positional(std::to_string(2001 + (number(v.substr(0, v.find(' '))) % 187 + 187) % 187) + suffix); break;
+      case 'p': positional(pick(characters, v) + suffix); break;
+      case 'd': positional(pick(kSmall, v) + suffix); break;
+      case 'g': positional(pick(kGroups, v) + suffix); break;
+      case 's': positional(pick(scenes, v) + suffix); break;
+      case 'n': {
+        const std::string_view text = v.empty() ? v : v.substr(1);
+        const char how = v.empty() ? '0' : v[0];
+        std::string n(text);
+        if (how == '1') n = "000" + n;
+        if (how == '2') n = "+" + n;
+        if (how == '3') n = "-" + n;
+        if (how == '4') n += "0000000000";
+        if (how == '5') n = " " + n + " ";
+        if (how == '6') n = "-0" + n;
+        positional(n);
+        break;
+      }
+      case 'f': {
+        const std::string flag = pick(kFlags, v);
+        if (flag == "--help" || flag == "-h" || flag == "--version") cl.formed = false;
+        json |= flag == "--json";
+        trace |= flag == "--trace";
+        const bool play = flag == "--json" || flag == "--trace";
+        option(flag, form && (play ? form->play : form->quiet));
+        break;
+      }
+      case 'o':
+      case 'O': {
+        ++svgs;
+        option("--svg", form && form->svg);
+        if (v.empty() && line.front() == 'o') {
+          cl.args.emplace_back();
+          cl.usageError = true;  // an empty path
+        } else if (line.front() == 'o') {
+          cl.args.push_back(svgFile(v));
+        } else {
+          cl.args.back() += "=" + svgFile(v);
+        }
+        break;
+      }
+      default: {  // r, and anything else
+        std::string text(v);
+        if (text.starts_with("--svg")) text.insert(0, "x");
+        cl.formed = false;
+        cl.args.push_back(text.substr(0, std::strlen(text.c_str())));
+        break;
+      }
+    }
+  }
+  if (!form) {
+    cl.formed = cl.args.size() == 1;  // no command at all
+    cl.usageError = true;
+  } else {
+    size_t required = 0;
+    for (char k : form->slots) required += k == 'n' || k == 't';
+    if (slot < required) cl.usageError = true;
+    if (svgs > 1 || (json && trace)) cl.usageError = true;
+  }
+  if (cl.args.size() == 2 && cl.args[1] == "--version") cl.formed = true, cl.usageError = false;
+  cl.draws = cl.formed && form && form->svg && !cl.files.empty();
+  return cl;
+}
+
+// Standard output and standard error of a run, caught in memory.
+struct Captured {
+  Captured() : out(std::cout.rdbuf(&outBuf)), err(std::cerr.rdbuf(&errBuf)) {}
+  ~Captured() {
+    std::cout.rdbuf(out);
+    std::cerr.rdbuf(err);
+  }
+  Captured(const Captured&) = delete;
+  Captured& operator=(const Captured&) = delete;
+  std::stringbuf outBuf, errBuf;
+  std::streambuf* out;
+  std::streambuf* err;
+};
+
+void runBlock(const std::vector<std::string_view>& block) {
+  CommandLine cl = decode(block);
+  std::vector<char*> argv;
+  for (auto& a : cl.args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (const auto& f : cl.files) std::filesystem::remove(f);
+
+  int status = 0;
+  std::string out, err;
+  {
+    Captured io;
+    status = storyhost::run(static_cast<int>(argv.size() - 1), argv.data());
+    out = io.outBuf.str();
+    err = io.errBuf.str();
+  }
+  std::string line;
+  for (const auto& a : cl.args) line += " [" + a + "]";
+  check(status == 0 || status == 1 || status == 2, "an exit status other than 0, 1 or 2:" + line);
+  const std::string_view command = cl.args.size() > 1 ? std::string_view(cl.args[1]) : std::string_view();
+  if (!command.empty() && command[0] != '-' && !isCommand(command))
+    check(status == 2, "an unknown command is not a usage error:" + line);
+  if (cl.formed)
+    check((status == 2) == cl.usageError,
+          (cl.usageError ? "a usage error taken:" : "a usage error where the command line fits its command:") + line +
+              " -> " + std::to_string(status) + "\n" + err);
+  if (status != 0) check(err.find("storyhost: ") != std::string::npos, "a failure without its reason:" + line);
+  if (status == 0) check(!out.empty(), "a success that wrote nothing:" + line);
+  if (status == 0 && cl.draws) {
+    std::error_code ec;
+    check(std::filesystem::file_size(cl.files.back(), ec) > 0 && !ec, "a map drawn into no file:" + line);
+  }
+  for (const auto& f : cl.files) {
+    std::error_code ec;
+    std::filesystem::remove(f, ec);
+  }
+}
+
+void removeTempDir() {
+  std::error_code ec;
+  if (!tempDir.empty()) std::filesystem::remove_all(tempDir, ec);
+}
+
+}  // namespace
+}  // namespace coord::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  using namespace coord::fuzz;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_storyhost.XXXXXX";
+  if (!mkdtemp(pattern.data())) broken("no temporary directory");
+  tempDir = pattern;
+  std::atexit(removeTempDir);
+  // The package's default log sink writes to standard output between runs; nowhere.
+  if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDOUT_FILENO), close(null);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace coord::fuzz;
+  const auto input = lines(data, size);
+  std::vector<std::string_view> block;
+  int blocks = 0;
+  for (size_t i = 0; i <= input.size() && blocks < 4; ++i) {
+    if (i < input.size() && !input[i].empty()) {
+      block.push_back(input[i]);
+      continue;
+    }
+    if (!block.empty() || (i == 0 && input.size() == 1)) runBlock(block), ++blocks;
+    block.clear();
+  }
+  return 0;
+}
