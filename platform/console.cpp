@@ -4,24 +4,14 @@
 #include "coordscript/log.h"
 
 namespace coord {
-namespace {
-LogSink& sink() {
-  static LogSink s;
-  return s;
-}
-}  // namespace
 
 namespace detail {
-void printLogLine(std::string_view line) {
-  if (auto& s = sink()) {
-    s(line);
-    return;
-  }
+void printToStdout(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
 }
 }  // namespace detail
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink s) { detail::logSink() = std::move(s); }
 
 }  // namespace coord

@@ -17,10 +17,25 @@ using LogArg = std::variant<std::monostate, long long, double, std::string_view>
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
+// Where the lines go. The default sink writes each line to standard output; a host may
+// install its own (an empty function restores the default).
+using LogSink = std::function<void(std::string_view line)>;
+void setLogSink(LogSink sink);
+
 namespace detail {
 
-// Hands a finished line to the console (the sink below).
-void printLogLine(std::string_view line);
+// The installed sink, empty for standard output; set only through setLogSink.
+inline LogSink& logSink() {
+  static LogSink sink;
+  return sink;
+}
+void printToStdout(std::string_view line);
+
+// Hands a finished line to the console. Inline, as every story sequence writes two.
+[[gnu::always_inline]] inline void printLogLine(std::string_view line) {
+  if (auto& sink = logSink()) return sink(line);
+  printToStdout(line);
+}
 
 template <class T>
 inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
@@ -79,10 +94,5 @@ template <class... Args>
     debugLogArgs(format, {arg(args)...});
   }
 }
-
-// Where the lines go. The default sink writes each line to standard output; a host may
-// install its own (an empty function restores the default).
-using LogSink = std::function<void(std::string_view line)>;
-void setLogSink(LogSink sink);
 
 }  // namespace coord

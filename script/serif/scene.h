@@ -64,10 +64,11 @@ class SceneScript final : public platform::Module, public std::enable_shared_fro
   }
   void runSequence(int seqid) const {
     debugLog("seq%d", seqid);
-    for (const Command& c : mTable.sequence(static_cast<std::size_t>(seqid))) {
-      if (!mStoryView) noStoryView(seqid);
-      mStoryView->exeStoryCommand(c.id, c.params);
-    }
+    const auto commands = mTable.sequence(static_cast<std::size_t>(seqid));
+    if (commands.empty()) return;
+    if (!mStoryView) noStoryView(seqid);
+    StoryViewObject& view = *mStoryView;  // this script's own view: a nested enter gives another script its view
+    for (const Command& c : commands) view.exeStoryCommand(c.id, c.params);
   }
 
   const SceneTable& table() const { return mTable; }
