@@ -54,7 +54,7 @@ constexpr auto kScene = scene(
                     hostess(kStage1RoleName, 9))),
   /* 21 */ seq(line({.text = "だから主と呼んで。お茶会の決まりなの", .afterclose = true}, hostess(kStage1RoleName, 15, 12))),
   /* 22 */ seq(line({.text = "えっと……扉のかけらを探してるんだけど", .afterclose = true}, avatar(6, 10))),
-  /* 23 */ seq(line({.text = "先輩から受け継いだ、大切なお茶会なの……", .afterclose = false},
+  /* 23 */ seq(line({.text = "かけらは、先輩から受け継いだ宝物なの……", .afterclose = false},
                     hostess(kStage1RoleName, 7))),
   /* 24 */ seq(line({.text = "かけらがほしいなら、\nわたしに勝ってからにして！", .afterclose = false},
                     hostess(kStage1RoleName, 9))),

@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 26, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line(goesOn("まさか……水晶が外れるなんて"), keeper())),
   /* 4 */ seq(line(says("あなたの運命、わたしにも\n読みきれなかったわ"), keeper())),
-  /* 5 */ seq(line(says("運命は、自分で選ぶものだと\n思うから"), me(8))),
+  /* 5 */ seq(line(says("運命は、自分で選ぶものだと\n思うんです"), me(8))),
   // A silence between the battle's end and her story.
   /* 6 */ seq(fadeOut()),
   /* 7 */ seq(fadeIn()),
@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(line(says("占いも、きっとだれかの\n背中を押すためにあるんですね"), me(3))),
   /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),
   /* 14 */ seq(line(goesOn("（ミルル、ちゃんと待ってるかな）"), me(6))),
-  /* 15 */ seq(line(says("あの、わたしの友だちを\n見かけませんでしたか？"), me(1))),
+  /* 15 */ seq(line(says("友だちは、もう次の扉に\n着いているでしょうか？"), me(1))),
   /* 16 */ seq(line(says("次の扉の前よ。\n水晶にはっきり映っているわ"), keeper(10))),
   /* 17 */ seq(line(says("ありがとうございます！\n行ってみます"), me(8))),
   /* 18 */ seq(fadeOut()));

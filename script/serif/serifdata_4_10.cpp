@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(fadeOut(), unset({.id = -999}, kFadeOut), unset({.id = 4, .type = 9}, kFadeOut)),
   /* 8 */ seq(bg("bg_regular_007_02.png"), fadeIn()),
   /* 9 */ seq(set({.id = 4, .pos = 2, .type = 1}, kFadeIn), set({.id = 2, .pos = 1}, kFadeIn)),
-  /* 10 */ seq(line({.text = "レナ……こんな夜ふけに\nボクを呼び出すなんて", .afterclose = false},
+  /* 10 */ seq(line({.text = "レナ……キミまで来たのか。\nこんな夜ふけに、どうしたの", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5, .type = 1})),
   /* 11 */ seq(line({.text = "で、話って？", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 1})),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage1Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "見事だったわ。\nあなたの決意、確かに受け取ったわ", .afterclose = true},
+  /* 3 */ seq(line({.text = "見事ね。\nあなたの決意、確かに受け取ったわ", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
   /* 4 */ seq(line({.text = "ありがとうございます！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

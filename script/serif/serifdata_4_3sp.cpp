@@ -168,7 +168,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .balloon = 5, .type = 5})),
   /* 99 */ seq(unset({.id = 2, .pos = 1, .type = 8})),
   /* 100 */ seq(set({.id = -999, .pos = 1})),
-  /* 101 */ seq(line({.text = "えっ、ミオちゃんも出るの！？わたしも！", .afterclose = true},
+  /* 101 */ seq(line({.text = "ミオちゃんも出るの！？わたしもだよ！", .afterclose = true},
                      {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 102 */ seq(line({.text = "うん。さっき聞こえたよ", .file = "3_61", .afterclose = false},
                      {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 5})),

@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 10, .balloon = 6})),
   /* 18 */ seq(unset({.id = 5, .pos = 2})),
   /* 19 */ seq(set({.id = 33, .pos = 2})),
-  /* 20 */ seq(line({.text = "名簿を確かめたわ。\n転入生が来るとは聞いていたの", .afterclose = false},
+  /* 20 */ seq(line({.text = "名簿にはなかったけれど、\n門番が通したなら構わないわ", .afterclose = false},
                     {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
   /* 21 */ seq(line({.text = "わたしは黒崎。\nこのクラスの担任よ", .afterclose = true},
                     {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 11})),
   /* 5 */ seq(line({.text = "次はひかりの番だね。\nきっと、うずうずしてるよ", .file = "2_190", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
-  /* 6 */ seq(line({.text = "ひかり先輩とも、勝負するの？", .afterclose = false},
+  /* 6 */ seq(line({.text = "ひかり先輩とも、勝負かあ", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 7 */ seq(line({.text = "……うん、楽しみ！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "わたしを？どうして？", .afterclose = true}, me(10, 6))),
   /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true}, rena(6))),
   /* 16 */ seq(line({.text = "実は、毎晩おなじ夢を見るの。\n白い羽と、大きな扉の夢", .afterclose = true}, me(3))),
-  /* 17 */ seq(line({.text = "扉って……学園長が話してた\nひみつの扉のこと？", .afterclose = true}, rena(6))),
+  /* 17 */ seq(line({.text = "扉って……ひみつの扉より\nもっと先の扉？", .afterclose = true}, rena(6))),
   /* 18 */ seq(line({.text = "たぶん。パズルのかけらも\n夢を見た朝は光ってるんだ", .afterclose = true}, me(3))),
   /* 19 */ seq(line({.text = "それって、次の扉が開くってことだよ！", .afterclose = true}, rena(4, 3))),
   /* 20 */ seq(line({.text = "羽の扉……\nどんな場所につながってるのかな", .afterclose = true}, me(8, 3))),

@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(set({.id = 7, .pos = 2})),
   /* 13 */ seq(line({.text = "来たわね。ここまで、よくたどり着いたわ", .afterclose = true},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
-  /* 14 */ seq(line({.text = "ロゼッタ学園長！\n聞きたいことがあるんです", .afterclose = true},
+  /* 14 */ seq(line({.text = "学園長！\n聞きたいことがあるんです", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 15 */ seq(line({.text = "ミラージュに会ったのね", .afterclose = true},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),

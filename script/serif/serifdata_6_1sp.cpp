@@ -65,7 +65,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 19})),
   /* 36 */ seq(line({.text = "こんなにたくさん……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 5})),
-  /* 37 */ seq(line({.text = "どうやって運んだの？", .afterclose = false},
+  /* 37 */ seq(line({.text = "これ、全部ひとりで運んだの？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 38 */ seq(line({.text = "（アキラくん、力持ちだなあ）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),

@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(line({.text = "何かあったんですか？", .afterclose = true}, me(1))),
   /* 24 */ seq(line({.text = "舞台がこわいんですって。\n初日は三日後なのに", .afterclose = true}, kaede())),
   /* 25 */ seq(line({.text = "そんな……代わりの人はいないんですか？", .afterclose = true}, me(6))),
-  /* 26 */ seq(line({.text = "いないわ。この劇は、\nふたりで演じるものだから", .afterclose = true}, kaede(3))),
+  /* 26 */ seq(line({.text = "いないわ。あの役は、\nあの子に合わせて作った役なの", .afterclose = true}, kaede(3))),
   /* 27 */ seq(unset({.id = -999, .pos = 1})),
   /* 28 */ seq(set({.id = 45, .pos = 1})),
   /* 29 */ seq(line({.text = "主演なしじゃ、ふたつの影の\n片方が消えちゃいますよ……", .afterclose = true},

@@ -61,7 +61,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(line({.text = "でも、ときどきだれかと話したくなって……", .afterclose = false},
                     traveller(kTraveller, 5))),
   /* 25 */ seq(line({.text = "だったら、いっしょに行こうよ！", .afterclose = true}, me(8))),
-  /* 26 */ seq(line({.text = "……キミなら、そう言うと思った", .afterclose = false}, traveller(kTraveller, 4))),
+  /* 26 */ seq(line({.text = "……ほんとに？ボクと、いっしょに？", .afterclose = false}, traveller(kTraveller, 4))),
   /* 27 */ seq(line({.text = "びっくりした。夢の中でも、\nキミはキミなんだね", .afterclose = false},
                     traveller(kTraveller, 10))),
   /* 28 */ seq(line({.text = "わかった。ただし、ひとつ条件がある", .afterclose = false}, traveller(kTraveller, 1))),

@@ -119,7 +119,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 57 */ seq(line({.text = "迷いのない顔ね。それでこそよ", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),
-  /* 58 */ seq(line({.text = cat<"それじゃあ、", tagged<kStage7Colour, kStage7Phrase>, "\nその光で、わたしを照らしてみせて！">, .afterclose = true},
+  /* 58 */ seq(line({.text = cat<"それじゃあ、", tagged<kStage7Colour, kStage7Phrase>, "\nその光で勝負よ。照らしてみせなさい">, .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),
   /* 59 */ seq(fadeOut()));
 }  // namespace

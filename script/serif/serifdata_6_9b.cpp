@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 1, .type = 999})),
   /* 12 */ seq(line({.text = "はい、なんでも言ってください", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 13 */ seq(line({.text = "かならず伝えます", .afterclose = true},
+  /* 13 */ seq(line({.text = "……どんなことですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 14 */ seq(line({.text = "もう一度、はばたいていいのよって", .afterclose = true},
                     {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 4, .balloon = 6, .type = 999})),

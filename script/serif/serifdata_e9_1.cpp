@@ -94,7 +94,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 1})),
   /* 49 */ seq(line({.text = "――キーンコーン、カーンコーン……", .afterclose = true},
                     {.id = 99, .pos = 2})),
-  /* 50 */ seq(line({.text = "あっ、もうこんな時間！", .afterclose = true},
+  /* 50 */ seq(line({.text = "あっ、下校のチャイム……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 51 */ seq(line({.text = "そうだ、キミにお願いがあるんだ", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 2, .type = 1})),

@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "ええ。完成したら、\nまたあなたに着てほしいの", .afterclose = false},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
   /* 7 */ seq(line({.text = "……べ、別に、あなたじゃなきゃ\nだめってわけじゃないけれど", .afterclose = true},
-                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 1})),
+                   {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 14, .type = 1})),
   /* 8 */ seq(line({.text = "ふふっ、ぜひ着させてください！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 14, .balloon = 6})),
   /* 9 */ seq(line({.text = "……約束よ", .afterclose = true},
