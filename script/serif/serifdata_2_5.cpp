@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(line({.text = "あなたが七不思議を\n調べまわっているそうね", .afterclose = true}, shadow(1))),
   /* 16 */ seq(line({.text = "はい。扉のかけらを探していて……\u3000", .afterclose = true}, avatar(3))),
   /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true}, shadow(1))),
-  /* 18 */ seq(line({.text = "あの……レナちゃん、だよね？", .afterclose = false}, avatar(3, 3))),
+  /* 18 */ seq(line({.text = "あの、副会長さん……？", .afterclose = false}, avatar(3, 3))),
   /* 19 */ seq(line({.text = "（髪型も服もちがうけど、やっぱり……）", .afterclose = false}, avatar(3))),
   /* 20 */ seq(line({.text = "ねえ、やっぱりレナちゃんだよね？", .afterclose = true}, avatar(3))),
   /* 21 */ seq(line({.text = "……ひかりに頼まれて、\n今日だけ影の役なの", .afterclose = false}, shadow(1))),
