@@ -48,7 +48,7 @@ constexpr ResultUiInfo normalUiInfo[] = {
   /* 19 */ {.serif = "今度の休みは、\n遠くまで行ってみよう", .npcid = 4, .npctype = 1, .npcemotion = emotion(SMILE), .bgfile = "bg_regular_002_01"},
   /* 20 */ {.serif = "おそろいのキャップ\n似合ってるよ！", .npcid = 4, .npctype = 4, .npcemotion = emotion(SMILE), .bgfile = "bg_chp004_003_02"},
   /* 21 */ {.serif = "のんびりできたよ、\nありがとう", .soundfile = "3_32_other", .npcid = 3, .npctype = 1, .npcemotion = emotion(NORMAL1), .bgfile = "bg_chp004_003_01"},
-  /* 22 */ {.serif = "いい風だったね\nまた、一緒に来ようね", .soundfile = "3_34_other", .npcid = 3, .npctype = 5, .npcemotion = emotion(NORMAL1), .bgfile = "bg_chp004_003_01"},
+  /* 22 */ {.serif = "いい風だったね\nまた、ここに来ようね", .soundfile = "3_34_other", .npcid = 3, .npctype = 5, .npcemotion = emotion(NORMAL1), .bgfile = "bg_chp004_003_01"},
   /* 23 */ {.serif = "すてきなお店を見つけたね", .soundfile = "3_36_other", .npcid = 3, .npctype = 5, .npcemotion = emotion(NORMAL1), .bgfile = "bg_chp004_003_01"},
   /* 24 */ {.serif = "あなたといると、なんだか\nほっとしちゃうんだ", .soundfile = "3_6_other", .npcid = 3, .npctype = 1, .npcemotion = emotion(NORMAL1), .bgfile = "bg_regular_006_01"},
   /* 25 */ {.serif = "選んでもらったこの服、\nずっと大切にするね", .npcid = 3, .npctype = 1, .npcemotion = emotion(SMILE), .bgfile = "bg_chp004_003_02"},

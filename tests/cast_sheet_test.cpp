@@ -12,6 +12,7 @@
 
 #include "coordscript/outdoor_data.h"
 #include "platform/module_loader.h"
+#include "script/map/map_module.h"
 #include "script/npc/character.h"
 #include "tests/npc_test_support.h"
 #include "tests/scene_staging.h"
@@ -73,12 +74,42 @@ const std::vector<SpokenLine>& characterLines() {
   return lines;
 }
 
+// The maps' hint lines, as each stage's rival says them, colour tags left out, and the
+// stage titles. Their punctuation is the stage record's own form (a hint line may end on
+// 。 or …), so only the word rules hold them.
+const std::vector<SpokenLine>& mapLines() {
+  static const std::vector<SpokenLine> lines = [] {
+    static const std::regex tag("</?[a-z]+>");
+    std::vector<SpokenLine> out;
+    for (const auto& m : platform::builtinModules()) {
+      if (!m.name.starts_with("map.mapdata_")) continue;
+      const auto module = std::dynamic_pointer_cast<map::MapModule>(m.make());
+      if (!module) continue;
+      for (const auto& [eid, stage] : module->stageinfo) {
+        const std::string at = std::string(m.name.substr(4)) + " stage " + std::to_string(eid);
+        for (const auto& q : stage->seqs)
+          if (q.battleInfo)
+            out.push_back({at, q.battleInfo->rivalID, std::string(q.battleInfo->rivalName),
+                           std::regex_replace(std::string(q.battleInfo->hintserif), tag, "")});
+        if (stage->pvpprm) out.push_back({at + " pvp", 0, "", std::string(stage->pvpprm->hintserif)});
+        out.push_back({at + " title", 0, "", std::string(stage->displayprm.subtitle)});
+      }
+    }
+    return out;
+  }();
+  return lines;
+}
+
+bool isMapLine(const SpokenLine& l) { return l.at.starts_with("mapdata_"); }
+
 // Every line the sheet holds: the story's, then the characters' and the outings'.
 const std::vector<SpokenLine>& everyLine() {
   static const std::vector<SpokenLine> lines = [] {
     auto out = story();
     const auto& more = characterLines();
     out.insert(out.end(), more.begin(), more.end());
+    const auto& hints = mapLines();
+    out.insert(out.end(), hints.begin(), hints.end());
     return out;
   }();
   return lines;
@@ -208,10 +239,109 @@ TEST(CastSheet, TermsAndPunctuationAreTheHouseStyle) {
   }
 }
 
+// ---- the notation table (script/text/notation.md): one way to write each word ----
+
+struct Notation {
+  const char* never;  // ECMAScript pattern of the minority forms
+  const char* write;  // the house form
+};
+
+const Notation kNotation[] = {
+    {"一緒", "いっしょ"},
+    {"素敵", "すてき"},
+    {"ほんとう", "本当"},
+    {"だいじょうぶ", "大丈夫"},
+    {"誰", "だれ"},
+    {"ふしぎ", "不思議"},
+    {"うわさ", "噂"},
+    {"分か[らりるれろっ]", "わかる"},
+    {"頑張", "がんばる"},
+    {"(^|[^間相])違[うっいわえ]", "ちがう (間違い keeps the kanji)"},
+    {"(こういう|その|あの|この|わかる|いる|ある|た)時(?!間|計|刻)", "とき"},
+    {"怖", "こわい"},
+    {"きらい", "嫌い"},
+    {"だめ", "ダメ"},
+    {"くやし", "悔しい"},
+    {"片づけ", "片付け"},
+    {"着がえ", "着替え"},
+    {"全然", "ぜんぜん"},
+    {"ぜんぶ", "全部"},
+    {"[一二三四五]つ", "ひとつ, ふたつ, みっつ, よっつ, いつつ"},
+    {"さみし|寂し", "さびしい"},
+    {"かく[すしさせれ]", "隠す"},
+    {"しずか", "静か"},
+    {"ふるえ", "震える"},
+    {"かっこう", "格好"},
+    {"むり", "無理"},
+    {"じつは", "実は"},
+    {"あたたか", "温かい"},
+    {"なつかし", "懐かしい"},
+    {"夜更け", "夜ふけ"},
+    {"おまたせ", "お待たせ"},
+    {"けんか", "ケンカ"},
+    {"部屋じゅう", "部屋中"},
+    {"(^|[^たさござしりちなまきえだ])いま(?![すせし])", "今 (ただいま stays)"},
+    {"さわやか", "爽やか"},
+    {"ないしょ", "内緒"},
+    {"ひみつ(?!の扉|の準備)", "秘密 (ひみつ only in ひみつの扉)"},
+    {"よろこ", "喜ぶ"},
+    {"こめ[るたてよら]", "込める"},
+    {"聴こえ", "聞こえる"},
+    {"敵わ", "かなわない"},
+    {"(^|[^場台])所", "ところ"},
+    {"(^|[^お])かげ", "陰 (おかげ stays)"},
+    {"引っこし", "引っ越し"},
+    {"二人", "ふたり"},
+    {"はじめて", "初めて"},
+    {"とど[くけいか]", "届く"},
+    {"転校生", "転入生"},
+    {"一番(好き|大切|大事|楽し|似合)", "いちばん, the adverb"},
+    {"(^|[^なん])なに[かをがもの]|はなに？", "何 (なに only as the exclamation)"},
+    {"どきどき", "ドキドキ"},
+    {"私", "わたし"},
+    {"なぁ", "なあ"},
+    {"はぁ", "はあ"},
+    {"かぁ", "かあ"},
+    {"「|」", "『』 for a quotation inside a line"},
+    {"？！", "！？"},
+    {"キーン(?!コーンカーンコーン)", "――キーンコーンカーンコーン"},
+};
+
+// The word rules match code points, not bytes: a class such as [一二三] is three
+// characters only over a wide string.
+std::wstring wide(std::string_view utf8) {
+  std::wstring out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0x7Fu >> n);
+    for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    out.push_back(static_cast<wchar_t>(c));
+    i += n;
+  }
+  return out;
+}
+
+TEST(CastSheet, EveryWordIsWrittenTheHouseWay) {
+  static_assert(sizeof(wchar_t) == 4, "the word rules need a wide character per code point");
+  for (const auto& n : kNotation) {
+    const std::wregex never(wide(n.never));
+    for (const auto& l : everyLine()) {
+      const auto text = wide(l.text);
+      std::wsmatch m;
+      if (!std::regex_search(text, m, never)) continue;
+      ADD_FAILURE() << l.at << ": \"" << l.text << "\" breaks the rule \"" << n.never << "\" -- the house form is "
+                    << n.write;
+    }
+  }
+}
+
 // Ellipsis dots come in pairs ("……", or "…………" for a long silence).
 TEST(CastSheet, EllipsisDotsComeInPairs) {
   const std::string dot = "…";
   for (const auto& l : everyLine()) {
+    if (isMapLine(l)) continue;
     for (auto at = l.text.find(dot); at != std::string::npos;) {
       std::size_t run = 0;
       while (l.text.compare(at + run * dot.size(), dot.size(), dot) == 0) ++run;
@@ -225,7 +355,7 @@ TEST(CastSheet, EllipsisDotsComeInPairs) {
 TEST(CastSheet, LinesEndWithoutAFullStop) {
   static const std::regex wordless("^(…|。|！|？|!|\\?)*$");
   for (const auto& l : everyLine()) {
-    if (!l.text.ends_with("。") || std::regex_match(l.text, wordless)) continue;
+    if (isMapLine(l) || !l.text.ends_with("。") || std::regex_match(l.text, wordless)) continue;
     ADD_FAILURE() << l.at << ": \"" << l.text << "\" -- a line ends without 。";
   }
 }

@@ -58,7 +58,7 @@ COORD_MAP_MODULE(mapdata_100) {
       PvpPrm{.hintserif = cat<kStage2Phrase, "対決">});
   m->stageinfo[N(3)] = stage({.title = kStageTitle, .subtitle = kStage3Title}, "0_9",
       {.bgfile = kBattleBg, .rivalID = 4, .rivalType = 2, .rivalName = kStage3Rival,
-       .hintserif = cat<"次の課題、", tagged<kStage3Colour, kStage3Phrase>, "で私を納得させなさい。">}, "0_9b",
+       .hintserif = cat<"次の課題、", tagged<kStage3Colour, kStage3Phrase>, "でわたしを納得させて。">}, "0_9b",
       PvpPrm{.hintserif = cat<kStage3Phrase, "でかわいく勝負">});
   m->stageinfo[N(4)] = stage({.title = kStageTitle, .subtitle = kStage4Title}, "0_10",
       {.bgfile = kBattleBg, .rivalID = 4, .rivalType = 1, .rivalName = kName4,

@@ -142,7 +142,7 @@ COORD_MAP_MODULE(mapdata_101) {
       {.bgfile = kBattleBg, .rivalID = 6, .rivalType = 1, .rivalName = kName6, .hintserif = cat<kStage1ThemeRow1, kStage1ThemeRow2>}, "1_1b",
       PvpPrm{.hintserif = cat<kStage1Phrase, "で勝負">});
   m->stageinfo[E(2)] = stage({.title = kMapTitle, .subtitle = kStage2Title, .stagename = "1章 2話"}, "1_2",
-      {.bgfile = kBattleBg, .rivalID = 3, .rivalType = 1, .rivalName = kName3, .hintserif = cat<tagged<kStage2Colour, kStage2Phrase>, "で、わたしと勝負です">}, "1_2b",
+      {.bgfile = kBattleBg, .rivalID = 3, .rivalType = 1, .rivalName = kName3, .hintserif = cat<tagged<kStage2Colour, kStage2Phrase>, "で、わたしと勝負だよ">}, "1_2b",
       PvpPrm{.hintserif = cat<kStage2Phrase, "で勝負">});
   m->stageinfo[E(3)] = stage({.title = kMapTitle, .subtitle = kStage3Title, .stagename = "1章 3話"}, "1_3",
       {.bgfile = kBattleBg, .rivalID = 1, .rivalType = 1, .rivalName = kName1, .hintserif = cat<tagged<kStage3Colour, kStage3Phrase>, "を見せてちょうだい">}, "1_3b",
@@ -201,7 +201,7 @@ COORD_MAP_MODULE(mapdata_101) {
   m->stageinfo[2130] = stage({.title = kMapTitle, .subtitle = "E3-1 招待状"}, "e3_1",
       {.bgfile = kEventBattleBg, .rivalID = 1, .rivalType = 1, .rivalName = kName1, .hintserif = "<royalblue>午後のきれいめコーデ</royalblue>でどうぞ"}, "e3_1b");
   m->stageinfo[2131] = stage({.title = kMapTitle, .subtitle = "E3-2 紅茶の香り"}, "e3_2",
-      {.bgfile = kEventBattleBg, .rivalID = 3, .rivalType = 1, .rivalName = kName3, .hintserif = "<green>紅茶色のクラシック</green>で勝負です"}, "e3_2b");
+      {.bgfile = kEventBattleBg, .rivalID = 3, .rivalType = 1, .rivalName = kName3, .hintserif = "<green>紅茶色のクラシック</green>で勝負だよ"}, "e3_2b");
   m->stageinfo[2132] = stage({.title = kMapTitle, .subtitle = "E3-3 お菓子作り"}, "e3_3",
       {.bgfile = kEventBattleBg, .rivalID = 11, .rivalType = 1, .rivalName = kName11, .hintserif = "<deeppink>甘いスイーツ系コーデ</deeppink>で！"}, "e3_3b");
   m->stageinfo[2133] = stage({.title = kMapTitle, .subtitle = "E3-4 庭園の午後"}, "e3_4",

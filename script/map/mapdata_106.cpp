@@ -45,18 +45,18 @@ const ChapterShape kShape{
 // character module; the battle names character 37, the same name and look.
 // clang-format off
 const StageSpec kStages[] = {
-    {1, kStage1Title, "6章 1話", "6_1", "6_1b", 2, 20, kName2, cat<tagged<kStage1Colour, kStage1Phrase>, kStage1ThemeRow2>, "新生活のさわやかスタイル"},
+    {1, kStage1Title, "6章 1話", "6_1", "6_1b", 2, 20, kName2, cat<tagged<kStage1Colour, kStage1Phrase>, kStage1ThemeRow2>, "新生活の爽やかスタイル"},
     {2, kStage2Title, "6章 2話", "6_2", "6_2b", 3, 15, kStage2RivalName, cat<kStage2ThemeRow1, kStage2ThemeRow2>, kStage2Phrase},
     {3, kStage3Title, "6章 3話", "6_3", "6_3b", 8, 4, kUnknownName, hint<kStage3Colour, kStage3Phrase, "へようこそ。">, "仮面が似合う夜会の装い"},
     {4, kStage4Title, "6章 4話", "6_4", "6_4b", 44, 1, kName44, hint<kStage4Colour, kStage4Phrase, "で勝負です！">, "休日のお出かけコーデ"},
     {5, kStage5Title, "6章 5話", "6_5", "6_5b", 4, 18, kStage5RivalName, hint<kStage5Colour, kStage5Phrase, "で勝負だ。">, "旅先で映える青い服"},
     {6, kStage6Title, "6章 6話", "6_6", "6_6b", 2, 21, kStage6RivalName, hint<kStage6Colour, kStage6Phrase, "で歌いましょう。">, "黒で決める歌姫の衣装"},
-    {7, kStage7Title, "6章 7話", "6_7", "6_7b", 1, 20, kStage7RivalName, hint<kStage7Colour, kStage7Phrase, "で勝負しよう！">, "元気が出る明るい色"},
+    {7, kStage7Title, "6章 7話", "6_7", "6_7b", 1, 20, kStage7RivalName, hint<kStage7Colour, kStage7Phrase, "で勝負なさい！">, "元気が出る明るい色"},
     {8, kStage8Title, "6章 8話", "6_8", "6_8b", 42, 1, kName42, hint<kStage8Colour, kStage8Phrase, "で参ります。">, "月明かりに映える上品な服"},
     {9, kStage9Title, "6章 9話", "6_9", "6_9b", 37, 999, kName37, hint<kStage9Colour, kStage9Phrase, "で惑わせてあげる。">, "夢の森に迷いこんだような服"},
     {10, kStage10Title, "6章 10話", "6_10", "6_10b", 6, 3, kName6, hint<kStage10Colour, kStage10Phrase, "で勝負よ。">, "未来へ羽ばたく明るい一着"},
     {11, kSp1Title, {}, "6_1sp", "6_1bsp", 4, 19, kName4, hint<kSp1Colour, kSp1Phrase, "で勝負だ！">, {}},
-    {12, kSp2Title, {}, "6_2sp", "6_2bsp", 1, 21, kName1, hint<kSp2Colour, kSp2Phrase, "で勝負しよう！">, {}},
+    {12, kSp2Title, {}, "6_2sp", "6_2bsp", 1, 21, kName1, hint<kSp2Colour, kSp2Phrase, "で勝負なさい！">, {}},
     {13, kSp3Title, {}, "6_3sp", "6_3bsp", 2, 22, kName2, hint<kSp3Colour, kSp3Phrase, "で勝負よ。">, {}},
 };
 // clang-format on

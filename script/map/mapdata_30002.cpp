@@ -32,8 +32,8 @@ const EventShape kShape{
 };
 // clang-format off
 const StageSpec kStages[] = {
-    {1, kE5_1Title, "E5-1", "e5_1", "e5_1b", 3, 14, kName3, hint<"royalblue", "藍色の浴衣コーデ", "で、夏祭りの夜を一緒に楽しみましょうね。">, {}},
-    {2, kE5_2Title, "E5-2", "e5_2", "e5_2b", 4, 17, kName4, hint<"green", "粋な甚平スタイル", "で勝負だぜ！">, {}},
+    {1, kE5_1Title, "E5-1", "e5_1", "e5_1b", 3, 14, kName3, hint<"royalblue", "藍色の浴衣コーデ", "で、夏祭りの夜をいっしょに楽しみましょ。">, {}},
+    {2, kE5_2Title, "E5-2", "e5_2", "e5_2b", 4, 17, kName4, hint<"green", "粋な甚平スタイル", "で勝負だよ！">, {}},
     {3, kE5_3Title, "E5-3", "e5_3", "e5_3b", 2, 18, kName2, cat<"それなら、", tagged<"deeppink", "華やかピンクの花火浴衣">, "でね。">, {}},
     {4, kE5_4Title, "E5-4", "e5_4", "e5_4b", 8, 3, kE5Name8, hint<"darkmagenta", "妖しく光る夜のパレード", "で来い。">, {}},
     {5, kE5_5Title, "E5-5", "e5_5", "e5_5b", 1, 19, kName1, cat<"最後の勝負は", tagged<"red", "赤いパレード">, "コーデで決まりだね！">, {}},

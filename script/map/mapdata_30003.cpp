@@ -32,9 +32,9 @@ const EventShape kShape{
 };
 // clang-format off
 const StageSpec kStages[] = {
-    {1, kE6_1Title, "E6-1", "e6_1", "e6_1b", 3, 5, kName3, cat<"今夜のテーマはね、", tagged<"deeppink", "スイートな魔女のドレス">, "で勝負よ！">, {}},
+    {1, kE6_1Title, "E6-1", "e6_1", "e6_1b", 3, 5, kName3, cat<"今夜のお題はこれ、", tagged<"deeppink", "スイートな魔女のドレス">, "で勝負よ！">, {}},
     {2, kE6_2Title, "E6-2", "e6_2", "e6_2b", 11, 1, kE6Name11, hint<"green", "森のおばけ衣装", "で遊ぼうよっ！">, {}},
-    {3, kE6_3Title, "E6-3", "e6_3", "e6_3b", 4, 3, kName4, cat<"なら、", tagged<"tomato", "かぼちゃ王子">, "コーデで勝負だぜ！">, {}},
+    {3, kE6_3Title, "E6-3", "e6_3", "e6_3b", 4, 3, kName4, cat<"なら、", tagged<"tomato", "かぼちゃ王子">, "コーデで勝負だよ！">, {}},
     {4, kE6_4Title, "E6-4", "e6_4", "e6_4b", 1, 11, kName1, tagged<"red", "真っ赤なヴァンパイアドレス">.view(), {}},
     {5, kE6_5Title, "E6-5", "e6_5", "e6_5b", 2, 8, kName2, hint<"royalblue", "月夜に舞うブルーフェアリー", "で踊りましょ">, {}},
 };

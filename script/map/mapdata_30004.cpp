@@ -31,9 +31,9 @@ const EventShape kShape{
 const StageSpec kStages[] = {
     {1, kE7_1Title, "E7-1", "e7_1", "e7_1b", 38, 2, kName38, cat<"次は", tagged<"green", "もみの木みたいなグリーン">, "のパーティードレスで勝負だよ！">, {}},
     {2, kE7_2Title, "E7-2", "e7_2", "e7_2b", 1, 14, kName1, hint<"darkmagenta", "聖なる夜のミッドナイトパープル", "で勝負だよ">, {}},
-    {3, kE7_3Title, "E7-3", "e7_3", "e7_3b", 2, 13, kName2, cat<"今夜の私は", tagged<"royalblue", "雪の女王スタイル">, "よ。さあ、あなたも本気で来て。">, {}},
-    {4, kE7_4Title, "E7-4", "e7_4", "e7_4b", 3, 10, kName3, cat<"わたしのテーマは、", tagged<"deeppink", "ふわふわピンクのサンタ服">, "で勝負です！">, {}},
-    {5, kE7_5Title, "E7-5", "e7_5", "e7_5b", 4, 12, kName4, cat<"ラストは、", tagged<"red", "赤いクリスマスロック">, "で派手に盛り上がろうぜ">, {}},
+    {3, kE7_3Title, "E7-3", "e7_3", "e7_3b", 2, 13, kName2, cat<"今夜はね、", tagged<"royalblue", "雪の女王スタイル">, "よ。さあ、あなたも本気で来て。">, {}},
+    {4, kE7_4Title, "E7-4", "e7_4", "e7_4b", 3, 10, kName3, cat<"わたしのお題はね、", tagged<"deeppink", "ふわふわピンクのサンタ服">, "で勝負だよ！">, {}},
+    {5, kE7_5Title, "E7-5", "e7_5", "e7_5b", 4, 12, kName4, cat<"ラストは、", tagged<"red", "赤いクリスマスロック">, "で派手に盛り上がろうよ">, {}},
 };
 // clang-format on
 

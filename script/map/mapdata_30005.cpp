@@ -28,8 +28,8 @@ const EventShape kShape{
 };
 // clang-format off
 const StageSpec kStages[] = {
-    {1, kE8_1Title, "E8-1", "e8_1", "e8_1b", 3, 16, kE8Name3, cat<"今年いちばん最初のテーマは、", tagged<"royalblue", "藍染めの振袖">, "で撮りましょう">, {}},
-    {2, kE8_2Title, "E8-2", "e8_2", "e8_2b", 2, 10, kE8Name2, cat<"撮影のテーマはね、", tagged<"tomato", "だいだい色の晴れ着">, "で決まりよ、ふふ">, {}},
+    {1, kE8_1Title, "E8-1", "e8_1", "e8_1b", 3, 16, kE8Name3, cat<"今年いちばん最初のお題はね、", tagged<"royalblue", "藍染めの振袖">, "で撮りましょう">, {}},
+    {2, kE8_2Title, "E8-2", "e8_2", "e8_2b", 2, 10, kE8Name2, cat<"撮影のお題はこれ、", tagged<"tomato", "だいだい色の晴れ着">, "で決まりよ、ふふ">, {}},
     {3, kE8_3Title, "E8-3", "e8_3", "e8_3b", 4, 19, kE8Name4, hint<"red", "紅白の紋付袴", "で勝負だ！">, {}},
     {4, kE8_4Title, "E8-4", "e8_4", "e8_4b", 1, 12, kE8Name1, cat<"最後の一枚はもちろん", tagged<"deeppink", "さくら色の晴れ着">, "で決まり！">, {}},
 };

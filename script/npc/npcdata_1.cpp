@@ -22,7 +22,7 @@ constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "あら、ドレスがきらきらしてきたわね", .soundfile = "1_18_other"},
     {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "新しいわたしに、生まれ変わるのね", .soundfile = "1_19_other"},
     {.id = NPC_SERIFID::ATEL_EVO_1_3, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "ふふ、当然の仕上がりね", .soundfile = "1_20_other"},
-    {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "見て、こんなに素敵な衣装になったわよ", .soundfile = "1_21_other"},
+    {.id = NPC_SERIFID::ATEL_EVO_2_1, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "見て、こんなにすてきな衣装になったわ", .soundfile = "1_21_other"},
     {.id = NPC_SERIFID::ATEL_EVO_2_2, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "見事な出来ね", .soundfile = "1_22_other"},
     {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = "これならどんな相手にも勝てるわ", .soundfile = "1_23_other"},
     {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "力がどんどんあふれてくるようだわ", .soundfile = "1_24_other"},

@@ -30,10 +30,10 @@ constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::ATEL_EVO_2_3, .group = NPC_SERIFGROUP::ATEL_EVO_2, .serif = cat<k2_23a, "……", k2_23b>, .soundfile = "2_23_other"},
     {.id = NPC_SERIFID::ATEL_REIN_1, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "まだまだ強くなれるよ", .soundfile = "2_24_other"},
     {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "次のバトル、楽しみにしてて！", .soundfile = "2_25_other"},
-    {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "もう誰にも負ける気がしない！", .soundfile = "2_26_other"},
+    {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "だれにも負ける気がしないよ！", .soundfile = "2_26_other"},
     {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "面白そうな箱じゃん！\nさっそく開けてみよっ"},
     {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "落ち着いて考えれば\nきっと答えが出るよ！"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開きそうだよ\n中身はなにかな\nへへ、楽しみ！"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開きそうだよ\n中身は何だろう\nへへ、楽しみ！"},
 };
 }  // namespace
 

@@ -20,7 +20,7 @@ constexpr OffsetTable kOffset{
 constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::GACHA_1, .group = NPC_SERIFGROUP::GACHA, .serif = cat<kName3, "だよ。よろしくね">, .soundfile = "3_1_other"},
     {.id = NPC_SERIFID::GACHA_2, .group = NPC_SERIFGROUP::GACHA, .serif = "選んでくれて、とってもうれしいな", .soundfile = "3_2_other"},
-    {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = "素敵なコーデ、一緒に見つけようね", .soundfile = "3_3_other"},
+    {.id = NPC_SERIFID::GACHA_3, .group = NPC_SERIFGROUP::GACHA, .serif = "すてきなコーデ、ふたりで探そうね", .soundfile = "3_3_other"},
     {.id = NPC_SERIFID::GACHA_4, .group = NPC_SERIFGROUP::GACHA, .serif = "あなたの隣で、わたしもがんばるからね！", .soundfile = "3_4_other"},
     {.id = NPC_SERIFID::ATEL_EVO_1_1, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "少し大人っぽくなれたかな", .soundfile = "3_18_other"},
     {.id = NPC_SERIFID::ATEL_EVO_1_2, .group = NPC_SERIFGROUP::ATEL_EVO_1, .serif = "この色、わたしにも似合うかな？", .soundfile = "3_19_other"},

@@ -59,7 +59,7 @@ consteval auto guideArrives(Command firstLine) {
     /* 19 */ seq(line({.text = "なんだか頭がくらくらしてきた……", .afterclose = true}, avatar(6, 7))),
     /* 20 */ seq(line({.text = "ふふっ、驚かせてごめんね。\nちゃんと説明するから", .file = "5_4", .afterclose = false},
                      miruru(1))),
-    /* 21 */ seq(line({.text = "本当はね、この街には\nおしゃれで競う「コーデバトル」があるの", .file = "5_5",
+    /* 21 */ seq(line({.text = "本当はね、この街には\nおしゃれで競う『コーデバトル』があるの", .file = "5_5",
                       .afterclose = true},
                      miruru(1))),
     /* 22 */ seq(line({.text = "コーデバトル……？\n服で勝負するってこと？", .afterclose = true}, avatar(3))),
@@ -69,11 +69,11 @@ consteval auto guideArrives(Command firstLine) {
     /* 25 */ seq(line({.text = "そして、いちばん輝いた人は\n夢の扉を開けられるって言われてるの", .file = "5_8",
                       .afterclose = true},
                      miruru(1))),
-    /* 26 */ seq(line({.text = "夢の扉……なんだか素敵かも", .afterclose = true}, avatar(3, 3))),
+    /* 26 */ seq(line({.text = "夢の扉……なんだかすてきかも", .afterclose = true}, avatar(3, 3))),
     /* 27 */ seq(line({.text = "でも、いきなりバトルは心細いよね", .file = "5_9", .afterclose = false}, miruru(1))),
     /* 28 */ seq(line({.text = "だから、わたしが\nあなたの案内役になってあげる", .file = "5_10", .afterclose = false},
                      miruru(1))),
-    /* 29 */ seq(line({.text = "一緒に、夢の扉を\n目指そうね！", .file = "5_11", .afterclose = true}, miruru(4, 5))),
+    /* 29 */ seq(line({.text = "いっしょに、夢の扉を\n目指そうね！", .file = "5_11", .afterclose = true}, miruru(4, 5))),
     /* 30 */ seq(fadeOut(kStreetBg)));
 }
 

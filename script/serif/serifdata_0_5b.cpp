@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "これで、あなたもコーデバトラーだよ", .file = "5_18", .afterclose = false}, miruru(1))),
   /* 4 */ seq(line({.text = "バトルに勝つと、新しい服や\nアイテムが手に入るの", .file = "5_19", .afterclose = false},
                    miruru(1))),
-  /* 5 */ seq(line({.text = "集めた服で、もっと素敵な\nコーデが組めるようになるよ！", .file = "5_20", .afterclose = true},
+  /* 5 */ seq(line({.text = "集めた服で、もっとすてきな\nコーデが組めるようになるよ！", .file = "5_20", .afterclose = true},
                    miruru(4))),
   /* 6 */ seq(line({.text = "服がどんどん増えるんだ……", .afterclose = false}, avatar(3))),
   /* 7 */ seq(line({.text = "なんだか、わくわくしてきた", .afterclose = true}, avatar(1))),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "この先には、いくつもの\nステージが続いているの", .file = "5_26", .afterclose = false},
                    miruru(1))),
   /* 4 */ seq(line({.text = "ステージごとに、待っている相手がいるんだ", .file = "5_27", .afterclose = false}, miruru(1))),
-  /* 5 */ seq(line({.text = "一つずつ勝ち進んでいけば、\nきっと夢の扉にたどり着けるよ", .file = "5_28", .afterclose = false},
+  /* 5 */ seq(line({.text = "ひとつずつ勝ち進んでいけば、\nきっと夢の扉にたどり着けるよ", .file = "5_28", .afterclose = false},
                    miruru(1))),
   /* 6 */ seq(line({.text = "まずは最初の会場から！\nあなたの一歩目、楽しみだな", .file = "5_29", .afterclose = true},
                    miruru(11), {.time = 2})),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 5 */ seq(unset({.id = -999}, kFadeOut)),
   /* 6 */ seq(set({.id = 5, .pos = 1, .namepos = 1}, kFadeIn)),
-  /* 7 */ seq(line({.text = cat<kName10, "は大人っぽいコーデの名人！\n油断しちゃだめだよ">, .file = "5_35",
+  /* 7 */ seq(line({.text = cat<kName10, "は大人っぽいコーデの名人！\n油断しちゃダメだよ">, .file = "5_35",
                     .afterclose = true},
                    {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 1})),
   // Miruru gives the left back to the avatar at once: no fade either way.

@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(unset({.id = 5, .pos = 2}, kFadeOut), set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
   /* 17 */ seq(line({.text = cat<kName9, "と", kName10, "に勝ったそうね。\nたいしたものだわ">, .afterclose = false},
                     zero(4))),
-  /* 18 */ seq(line({.text = "でも、あの二人と同じだと思わないで", .afterclose = true}, zero(4))),
+  /* 18 */ seq(line({.text = "でも、あのふたりと同じだと思わないで", .afterclose = true}, zero(4))),
   /* 19 */ seq(line({.text = "はい、全力でいきます！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 20 */ seq(line({.text = "覚えておいて。大事なのは\nお題をどう表現するか", .afterclose = false}, zero(1))),

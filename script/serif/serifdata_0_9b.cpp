@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
   /* 15 */ seq(unset({.id = 5}, kFadeOut)),
   /* 16 */ seq(set({.id = 4, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
-  /* 17 */ seq(line({.text = "ふふ、それは秘密。\nあなたなら、すぐに分かるわ", .afterclose = true}, zero(4))),
+  /* 17 */ seq(line({.text = "ふふ、それは秘密。\nあなたなら、すぐにわかるわ", .afterclose = true}, zero(4))),
   /* 18 */ seq(line({.text = cat<kName4Disguised, "さん……ありがとうございました！">, .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 19 */ seq(line({.text = "お礼はまだ早いわ。\n本番は、これからよ", .afterclose = true}, zero(4))),

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .namepos = 1, .emotion = 6})),
   /* 13 */ seq(line({.text = "入学式にも来ないなんて\nなんだか不思議だね", .afterclose = true},
                     {.id = -999, .namepos = 1, .emotion = 6})),
-  /* 14 */ seq(line({.text = "誰も会ったことがないの。\n学園で一番になれば会えるって噂よ", .file = "6_9", .afterclose = false},
+  /* 14 */ seq(line({.text = "だれも会ったことがないの。\n学園で一番になれば会えるって噂よ", .file = "6_9", .afterclose = false},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 1})),
   /* 15 */ seq(line({.text = "でも、簡単な道じゃないわ", .file = "6_10", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = 6})),

@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 18 */ seq(line({.text = "学園長と……勝負、ですか", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 19 */ seq(line({.text = "ええ。怖気づいたかしら？", .file = "7_14", .afterclose = false},
+  /* 19 */ seq(line({.text = "ええ。こわ気づいたかしら？", .file = "7_14", .afterclose = false},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 20 */ seq(line({.text = "断ってもいいのよ。\nでも、扉は遠ざかるわね", .file = "7_15", .afterclose = true},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 15, .type = 2})),
   /* 4 */ seq(line({.text = "ちぇっ、今日は屋上おあずけかあ。\nはい、鍵は返しておくよ", .file = "2_48", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
-  /* 5 */ seq(line({.text = "ほんとうに、世話が焼けるわね", .file = "1_29", .afterclose = true},
+  /* 5 */ seq(line({.text = "本当に、世話が焼けるわね", .file = "1_29", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 6, .type = 2})),
   /* 6 */ seq(line({.text = "でもさ、あの子すごいよね。\nひかりも気になってるんでしょ？", .file = "2_49", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "生徒会から呼び出しなんて\nわたし、何かしちゃったかな", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   // Left open: the senior walks in on the avatar's words.
-  /* 4 */ seq(line({.text = "……あっ、誰か来た！", .afterclose = false},
+  /* 4 */ seq(line({.text = "……あっ、だれか来た！", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 9})),
   /* 5 */ seq(set({.id = 1, .pos = 2}, kFadeIn)),
   /* 6 */ seq(line({.text = "待たせたわね。急に呼び出して悪かったわ", .afterclose = true},

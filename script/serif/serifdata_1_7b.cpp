@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
   /* 7 */ seq(line({.text = "ううん。……初めてかもしれない", .afterclose = false},
                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
-  /* 8 */ seq(line({.text = "負けたのに、\n胸がどきどきしてる", .afterclose = false},
+  /* 8 */ seq(line({.text = "負けたのに、\n胸がドキドキしてる", .afterclose = false},
                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14})),
   /* 9 */ seq(line({.text = "これが、ときめき……？", .afterclose = true},
                    {.id = 14, .pos = 2, .namepos = 2, .name = kName14, .balloon = 10})),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8})),
   /* 6 */ seq(line({.text = "ノワールさん、それって……？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 7 */ seq(line({.text = "いずれ、わかる時が来る", .afterclose = false},
+  /* 7 */ seq(line({.text = "いずれ、わかるときが来る", .afterclose = false},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8})),
   /* 8 */ seq(line({.text = "今夜はもう遅い。お帰り", .afterclose = false},
                    {.id = 8, .pos = 2, .namepos = 2, .name = kName8})),

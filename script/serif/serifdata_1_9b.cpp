@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
   /* 19 */ seq(line({.text = "（学園代表……\nわたしが、なれるのかな）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 20 */ seq(line({.text = "（ううん、なってみせる。\nみんなと一緒に！）", .afterclose = true},
+  /* 20 */ seq(line({.text = "（ううん、なってみせる。\nみんなといっしょに！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 21 */ seq(fadeOut("bg_regular_007_01.png")));
 }  // namespace

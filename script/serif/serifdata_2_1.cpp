@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "${username}、ひみつの扉を探しにいこう！", .afterclose = true}, miruru(1))),
   /* 4 */ seq(line({.text = "学園長が言ってた扉だよね。\nでも、どこから探せば……", .afterclose = true},
                    avatar(2, 6))),
-  /* 5 */ seq(line({.text = "ふふん、うわさを聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
+  /* 5 */ seq(line({.text = "ふふん、噂を聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
                    miruru(4))),
   /* 6 */ seq(line({.text = "そのひとつが『秘密のお茶会』。\n放課後、どこかで開かれるんだって",
                     .afterclose = true},

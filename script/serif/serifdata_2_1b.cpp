@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "う、うそ……！わたしの\nお茶会コーデが……！", .afterclose = false}, hostess(10))),
   /* 4 */ seq(line({.text = "こ、こんなはずじゃ……！", .afterclose = false}, hostess(9, 7))),
   /* 5 */ seq(line({.text = "……もう。約束だから、\nかけらはあなたに渡すね", .afterclose = false}, hostess(9))),
-  /* 6 */ seq(line({.text = "ふう……気が抜けちゃった。\nお茶会のことは、ないしょだよ", .afterclose = true}, hostess(5))),
+  /* 6 */ seq(line({.text = "ふう……気が抜けちゃった。\nお茶会のことは、内緒だよ", .afterclose = true}, hostess(5))),
   /* 7 */ seq(line({.text = "どうしてミオちゃんが、お茶会の主に？", .afterclose = true},
                    {.id = -999, .pos = 1, .emotion = 3, .balloon = 10})),
   /* 8 */ seq(line({.text = "そ、それは……先輩との約束で……", .afterclose = false}, hostess(10, 9))),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = "（うわっ、声が大きい……！）", .afterclose = true}, avatar(10))),
   /* 10 */ seq(line({.text = "キミだな？生徒会の天音ひかりに\n勝ったっていう新入生は！", .afterclose = false},
                     captain(kUnknownName))),
-  /* 11 */ seq(line({.text = "ずっと会いたかったんだ！\nうわさは聞いてるぞ！", .afterclose = true},
+  /* 11 */ seq(line({.text = "ずっと会いたかったんだ！\n噂は聞いてるぞ！", .afterclose = true},
                     captain(kUnknownName))),
   /* 12 */ seq(line({.text = "あ、あの……\nどちらさまですか？", .afterclose = true}, avatar(6, 3))),
   /* 13 */ seq(line({.text = cat<"おっと、名乗ってなかった！\nあたしは", kName15, "！">, .afterclose = false},

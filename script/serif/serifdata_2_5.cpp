@@ -25,7 +25,7 @@ constexpr Chara shadow(int emotion, std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage5Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "五つめの七不思議は\n『生徒会の影』だったよね", .afterclose = true}, avatar(3))),
+  /* 3 */ seq(line({.text = "いつつめの七不思議は\n『生徒会の影』だったよね", .afterclose = true}, avatar(3))),
   /* 4 */ seq(line({.text = "生徒会に、だれも知らない役員がいるって", .afterclose = true},
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
   /* 5 */ seq(line({.text = "（ひかり先輩なら、何か知ってるかな）", .afterclose = true}, avatar(3, 3))),

@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "この仮面、前がよく見えないのよ", .afterclose = false}, masked(15))),
   /* 4 */ seq(line({.text = cat<"……って、ちがうわ！\nわたしは", kStage6RoleName, "なのよ！">, .afterclose = true},
                    masked(10, 6))),
-  /* 5 */ seq(line({.text = "いま『また』って\n言いましたよね……？", .afterclose = true}, avatar(10, 3))),
+  /* 5 */ seq(line({.text = "今『また』って\n言いましたよね……？", .afterclose = true}, avatar(10, 3))),
   /* 6 */ seq(line({.text = "そ、それは……その……", .afterclose = false}, masked(6, 10))),
   /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true}, masked(9))),
   /* 8 */ seq(line({.text = "――タタタタッ！"}, {.id = 1, .pos = 2, .type = 3}), unset({.id = 1})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "まるで演奏みたいなコーデでした", .afterclose = true}, avatar(3))),
   /* 4 */ seq(line({.text = "……ありがとう。\nあなたのコーデ、音が聞こえたわ", .afterclose = false}, kPianist)),
   /* 5 */ seq(line({.text = "ねえ。わたし、昼間の音楽室でも\n弾いてみようと思うの", .afterclose = false}, kPianist)),
-  /* 6 */ seq(line({.text = "震えても、きっとだいじょうぶ。\nあなたのバトルを見てそう思えた", .afterclose = false},
+  /* 6 */ seq(line({.text = "震えても、きっと大丈夫。\nあなたのバトルを見てそう思えた", .afterclose = false},
                    kPianist)),
   /* 7 */ seq(line({.text = "これ、約束のかけらよ", .afterclose = true}, kPianist)),
   /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, avatar(3))),

@@ -63,7 +63,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
   /* 30 */ seq(line({.text = "大切な約束のしるしなんだって", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 31 */ seq(line({.text = "そっか……じゃあ、心をこめて\nコーデしなくちゃね！", .afterclose = true},
+  /* 31 */ seq(line({.text = "そっか……じゃあ、心を込めて\nコーデしなくちゃね！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
   /* 32 */ seq(line({.text = "うん、がんばるよ", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 33 */ seq(unset({.id = 5, .pos = 2})),

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName, .balloon = 11})),
   /* 20 */ seq(line({.text = "はい。試練を受けに来ました", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 21 */ seq(line({.text = "（声の大きい人だなぁ……）", .afterclose = true},
+  /* 21 */ seq(line({.text = "（声の大きい人だなあ……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 22 */ seq(line({.text = "よろしい！このパレードは、\n試練の国の名物だ", .afterclose = false},
                     {.id = 21, .pos = 2, .namepos = 2, .name = kStage3RivalName})),

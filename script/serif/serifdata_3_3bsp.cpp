@@ -31,7 +31,7 @@ constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("くやしいなあ……でも", "2_124"), rena(1))),
+  /* 3 */ seq(line(goesOn("悔しいなあ……でも", "2_124"), rena(1))),
   /* 4 */ seq(line(says("なんだか、すっきりしたよ！", "2_125"), rena(4, 2))),
   /* 5 */ seq(line(says("クールなレナちゃん、\nドキッとしちゃった！"), me(13, 10))),
   /* 6 */ seq(unset({.id = -999, .pos = 1})),

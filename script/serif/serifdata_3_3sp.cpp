@@ -57,11 +57,11 @@ constexpr auto kScene = scene(
   /* 20 */ seq(line(goesOn("ボクを置いて話を\n進めるなんて、ずるいな", "4_94"), akira(2, 9))),
   /* 21 */ seq(line(says("ラボの実験は、全員参加が決まりだろ？", "4_95"), akira(2, 9))),
   /* 22 */ seq(line(goesOn("アキラくん！？\nいつからそこに……"), meUnplated(3, 10))),
-  /* 23 */ seq(line(says("（全然気づかなかった……）"), meUnplated(3))),
+  /* 23 */ seq(line(says("（ぜんぜん気づかなかった……）"), meUnplated(3))),
   /* 24 */ seq(line(says("奥の棚の陰で、\nのんびり設計図を描いてたのさ", "4_96"), akira(2, 5))),
   /* 25 */ seq(unset({.id = -999, .pos = 1})),
   /* 26 */ seq(set({.id = 1, .pos = 1, .namepos = 1, .name = kName1, .type = 7})),
-  /* 27 */ seq(line(says("アキラ、またそんな所にこもっていたの？", "1_78"), hikari(1, 15, 4))),
+  /* 27 */ seq(line(says("アキラ、またそんなところにこもっていたの？", "1_78"), hikari(1, 15, 4))),
   /* 28 */ seq(line(says("研究者には、静かな場所が必要さ", "4_97"), akira(2, 1))),
   /* 29 */ seq(unset({.id = 1, .pos = 1, .type = 7}), unset({.id = 4, .pos = 2, .type = 7})),
   /* 30 */ seq(set({.id = 4, .pos = 1, .type = 7}), set({.id = 2, .pos = 2, .type = 6})),
@@ -72,7 +72,7 @@ constexpr auto kScene = scene(
   /* 35 */ seq(unset({.id = 4, .pos = 1, .type = 7})),
   /* 36 */ seq(set({.id = -999, .pos = 1})),
   /* 37 */ seq(line(says("レナちゃん、本気なんだね"), me(8))),
-  /* 38 */ seq(line(goesOn("うん。いつものわたしとは\nちょっと違うよ", "2_122"), rena(4))),
+  /* 38 */ seq(line(goesOn("うん。いつものわたしとは\nちょっとちがうよ", "2_122"), rena(4))),
   /* 39 */ seq(line(says(cat<tagged<kSp3Colour, kSp3Phrase>, "\nその色で勝負だよ、主任！">, "2_123"), rena(8))),
   /* 40 */ seq(fadeOut()));
 }  // namespace

@@ -61,7 +61,7 @@ constexpr auto kScene = scene(
   /* 27 */ seq(line(says("水晶がそう告げているもの。\nまた後で会いましょう"), keeper())),
   /* 28 */ seq(unset({.id = 26, .pos = 2})),
   /* 29 */ seq(set({.id = 5, .pos = 2})),
-  /* 30 */ seq(line(goesOn("${username}！だいじょうぶ？\n変な気配がしたけど……"), miruru(8))),
+  /* 30 */ seq(line(goesOn("${username}！大丈夫？\n変な気配がしたけど……"), miruru(8))),
   /* 31 */ seq(line(says("この館の主が、番人みたい。\nわたしは、次の扉の前で待ってるね！"), miruru(8))),
   /* 32 */ seq(line(goesOn("（館の主って、もしかして……）"), me(6))),
   /* 33 */ seq(line(says("（さっきの占い師さん……？）"), me(6))),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(fadeIn()),
   /* 8 */ seq(line(says("……少し、昔話をしてもいいかしら"), keeper(3))),
   /* 9 */ seq(line(says("はい、聞かせてください"), me(3))),
-  /* 10 */ seq(line(goesOn("わたしも昔は、未来が怖くて\n占いにすがっていたの"), keeper())),
+  /* 10 */ seq(line(goesOn("わたしも昔は、未来がこわくて\n占いにすがっていたの"), keeper())),
   /* 11 */ seq(line(says("でも、あなたを見ていたら\n少しだけ勇気が出たわ"), keeper())),
   /* 12 */ seq(line(says("占いも、きっとだれかの\n背中を押すためにあるんですね"), me(3))),
   /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),

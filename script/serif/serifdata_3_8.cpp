@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(line(says("シャッターの瞬間に、\n人は本当の姿を見せるの"), keeper(7))),
   /* 18 */ seq(line(says("本当の姿……"), me(3))),
   /* 19 */ seq(line(goesOn("そう。作った笑顔なんて\nすぐにわかるのよ"), keeper(5))),
-  /* 20 */ seq(line(goesOn("あなたの服も表情も、\nぜんぶ本物か確かめたいの"), keeper())),
+  /* 20 */ seq(line(goesOn("あなたの服も表情も、\n全部本物か確かめたいの"), keeper())),
   /* 21 */ seq(line(says("このファインダー越しにね"), keeper())),
   /* 22 */ seq(line(says("わかりました。\nわたしの全部、撮ってください"), me(3, 3))),
   /* 23 */ seq(line(goesOn("決まりね！"), keeper())),

@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 8 */ seq(line({.text = "学園長から手紙が届いたの", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 9 */ seq(line({.text = "「決意の扉へ招待します」って", .afterclose = true},
+  /* 9 */ seq(line({.text = "『決意の扉へ招待します』って", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 10 */ seq(unset({.id = 2, .pos = 2, .namepos = 2, .name = kName2})),
   /* 11 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
   /* 4 */ seq(line({.text = "ありがとうございます！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 5 */ seq(line({.text = "決意の扉の先にある街で、\n三つのかけらを見つけなさい", .afterclose = true},
+  /* 5 */ seq(line({.text = "決意の扉の先にある街で、\nみっつのかけらを見つけなさい", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
   /* 6 */ seq(line({.text = "はい。必ず、見つけてきます", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 1, .type = 8})),
   /* 14 */ seq(line({.text = "それは着こなしの見本が\n足りないからよ", .file = "1_93", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 9})),
-  /* 15 */ seq(line({.text = "見本……？\nマネキンじゃだめってこと？", .file = "2_143", .afterclose = true},
+  /* 15 */ seq(line({.text = "見本……？\nマネキンじゃダメってこと？", .file = "2_143", .afterclose = true},
                     {.id = 2, .pos = 1, .namepos = 1, .name = kName2, .emotion = 6, .type = 8})),
   /* 16 */ seq(line({.text = "ええ。お店の顔になる人が\n必要なのよ", .file = "1_94", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 9})),

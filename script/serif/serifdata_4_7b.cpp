@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 12})),
   /* 5 */ seq(line({.text = "ずっとひとりで待ってたなんて\nさびしかったよね……", .afterclose = true},
                    {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 7})),
-  /* 6 */ seq(line({.text = "泣かないで。\nわたしは、だいじょうぶだから", .afterclose = true},
+  /* 6 */ seq(line({.text = "泣かないで。\nわたしは、大丈夫だから", .afterclose = true},
                    {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .type = 2})),
   /* 7 */ seq(unset({.id = 5, .pos = 1})),
   /* 8 */ seq(set({.id = -999, .pos = 1})),

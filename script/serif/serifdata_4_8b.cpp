@@ -12,7 +12,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png"), fadeIn(), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_4")),
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 4})),
-  /* 3 */ seq(line({.text = "むう……くやしい！あと少しだったのに", .afterclose = true},
+  /* 3 */ seq(line({.text = "むう……悔しい！あと少しだったのに", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 9, .type = 4})),
   /* 4 */ seq(line({.text = "フリルのミオちゃん、\nまるでお人形さんみたいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "大事にするね", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 9 */ seq(line({.text = "それと、もうひとつの約束も\n忘れないでね", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 1, .type = 4})),
-  /* 10 */ seq(line({.text = "このお店とわたしのことは、\nふたりだけのひみつ", .afterclose = true},
+  /* 10 */ seq(line({.text = "このお店とわたしのことは、\nふたりだけの秘密", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kStage8RivalName, .emotion = 1, .type = 4})),
   /* 11 */ seq(line({.text = "うん、だれにも言わない", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),

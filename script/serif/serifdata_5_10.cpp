@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 14 */ seq(line({.text = cat<"（まさか、", kName37, "の\n言っていた子って……）">, .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
-  /* 15 */ seq(line({.text = "レナちゃん、扉のこと\nなにか知ってるの？", .afterclose = true},
+  /* 15 */ seq(line({.text = "レナちゃん、扉のこと\n何か知ってるの？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 16 */ seq(line({.text = "……ごめんね。ずっと黙ってて", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 12, .balloon = 6, .type = 10})),

@@ -34,13 +34,13 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11})),
-  /* 16 */ seq(line({.text = "これで三人とも、\nひみつの共犯者だね！", .file = "2_196", .afterclose = true},
+  /* 16 */ seq(line({.text = "これで三人とも、\n秘密の共犯者だね！", .file = "2_196", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
   /* 17 */ seq(line({.text = "うん！", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 18 */ seq(line({.text = "（ひかり先輩とレナちゃんと、\nわたしだけのひみつ）", .afterclose = false},
+  /* 18 */ seq(line({.text = "（ひかり先輩とレナちゃんと、\nわたしだけの秘密）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 19 */ seq(line({.text = "（夢の続きを、\n一緒に見られたらいいな）", .afterclose = true},
+  /* 19 */ seq(line({.text = "（夢の続きを、\nいっしょに見られたらいいな）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 20 */ seq(fadeOut()));
 }  // namespace

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               set({.id = 34, .pos = 2, .namepos = 2, .name = kName34}, kFadeIn)),
   /* 3 */ seq(line({.text = "わたしの完璧なコーデが……\n負けた……？", .afterclose = true},
                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 1})),
-  /* 4 */ seq(line({.text = "アオイちゃん……だいじょうぶ？", .afterclose = true},
+  /* 4 */ seq(line({.text = "アオイちゃん……大丈夫？", .afterclose = true},
                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
   /* 5 */ seq(line({.text = "……ふふ。\nおもしろくなってきたじゃない", .afterclose = false},
                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),

@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = 36, .pos = 2, .namepos = 2, .name = kUnknownName})),
   /* 8 */ seq(line({.text = "！？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 9 */ seq(line({.text = "あの……どちらさまですか？\nいま、校長室に行くところで", .afterclose = true},
+  /* 9 */ seq(line({.text = "あの……どちらさまですか？\n今、校長室に行くところで", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 10 */ seq(unset({.id = 36, .pos = 2})),
   /* 11 */ seq(set({.id = 5, .pos = 2})),

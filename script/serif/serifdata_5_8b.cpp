@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
   /* 16 */ seq(unset({.id = 8, .pos = 2, .type = 2})),
   /* 17 */ seq(set({.id = 5, .pos = 2})),
-  /* 18 */ seq(line({.text = "${username}、追いかけよう！\nあの人、なにか知ってる", .afterclose = true},
+  /* 18 */ seq(line({.text = "${username}、追いかけよう！\nあの人、何か知ってる", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
   /* 19 */ seq(line({.text = "うん！でも、\nどこへ行ったんだろう……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),

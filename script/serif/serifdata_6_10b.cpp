@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(unset({.id = 6, .pos = 2, .type = 3})),
   /* 18 */ seq(line({.text = "（お姉ちゃん、\nまた笑ってた）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3}, kFadeOut)),
-  /* 19 */ seq(line({.text = "（でも、最後の扉の先には\nなにがあるんだろう）", .afterclose = false},
+  /* 19 */ seq(line({.text = "（でも、最後の扉の先には\n何があるんだろう）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 20 */ seq(line({.text = "……ううん、\nこわくなんかない", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),

@@ -96,7 +96,7 @@ constexpr auto kScene = scene(
   /* 55 */ seq(set({.id = 1, .pos = 2, .type = 21})),
   /* 56 */ seq(line({.text = "ひかり先輩、どうしましょう。\nふたりとも譲らないみたいです", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 57 */ seq(line({.text = "ふふ、いいじゃない。\nけんかも発明の材料よ", .file = "2175_1_3", .afterclose = true},
+  /* 57 */ seq(line({.text = "ふふ、いいじゃない。\nケンカも発明の材料よ", .file = "2175_1_3", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 5, .balloon = 6, .type = 21})),
   /* 58 */ seq(line({.text = "そういうものなんですか……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),

@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(set({.id = 4, .pos = 2, .type = 19})),
   /* 25 */ seq(line({.text = "今の、ひかりが照れてた……！？", .file = "2176_4_12", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .type = 19})),
-  /* 26 */ seq(line({.text = "ふふ。あれはきっと\n「来る」って意味だよ", .file = "2176_3_9", .afterclose = true},
+  /* 26 */ seq(line({.text = "ふふ。あれはきっと\n『来る』って意味だよ", .file = "2176_3_9", .afterclose = true},
                     {.id = 3, .pos = 1, .namepos = 1, .name = kName3, .emotion = 4, .type = 1})),
   /* 27 */ seq(line({.text = "だよね！\nじゃあ、お祝いの準備だ！", .file = "2176_4_13", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .balloon = 3, .type = 19})),

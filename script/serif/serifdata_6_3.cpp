@@ -54,7 +54,7 @@ constexpr auto kScene = scene(
   /* 26 */ seq(line({.text = "あの、わたしの友だちを\n見かけませんでしたか？", .afterclose = true}, me(6))),
   /* 27 */ seq(line({.text = "おや、友だち……にぎやかなお嬢さんかな", .afterclose = false}, host(10))),
   /* 28 */ seq(line({.text = "心配いらない。進めば、また会えるさ", .afterclose = true}, host(4))),
-  /* 29 */ seq(line({.text = "ほんとうですか！？", .afterclose = false}, me(10, 6))),
+  /* 29 */ seq(line({.text = "本当ですか！？", .afterclose = false}, me(10, 6))),
   /* 30 */ seq(line({.text = "よかった……じゃあ、先に進まないと", .afterclose = true}, me(1))),
   /* 31 */ seq(line({.text = "ただし、踊りきれぬ者には\nここで引き返してもらう", .afterclose = false}, host(9))),
   /* 32 */ seq(line({.text = "仮面の下の輝きを、見せてくれたまえ", .afterclose = true}, host(1, 12))),

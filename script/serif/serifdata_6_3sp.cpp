@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(set({.id = 1, .pos = 1, .type = 21})),
   /* 9 */ seq(line({.text = "おかえり、レナ。\nちょうどいいところに来たわ", .file = "2177_1_1", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1, .type = 21})),
-  /* 10 */ seq(line({.text = "え、なになに？\nなにかあったの？", .file = "2177_2_2", .afterclose = true},
+  /* 10 */ seq(line({.text = "え、なになに？\n何かあったの？", .file = "2177_2_2", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .balloon = 6, .type = 22})),
   /* 11 */ seq(cmd(STORY_COMMANDID::CHARACTER_UNSET,
                    {.data = Data{.afterclose = true}, .character = Chara{.id = 1, .pos = 1, .type = 21}})),

@@ -91,7 +91,7 @@ constexpr auto kScene = scene(
   /* 50 */ seq(line({.text = "でも、服は着てみないとわからないよ", .afterclose = false}, traveller(kTraveller, 1))),
   /* 51 */ seq(line({.text = "ボクと勝負しよう。\nキミの旅の覚悟、見せてよ", .afterclose = false},
                     traveller(kTraveller, 1))),
-  /* 52 */ seq(line({.text = "お題は、ボクの一番好きな服", .afterclose = false}, traveller(kTraveller, 4))),
+  /* 52 */ seq(line({.text = "お題は、ボクのいちばん好きな服", .afterclose = false}, traveller(kTraveller, 4))),
   /* 53 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "\nこの一着で勝負さ。ついてこられる？">,
                      .afterclose = true},
                     traveller(kTraveller, 4))),

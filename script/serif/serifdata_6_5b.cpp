@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "あちゃー……ボクの負けだ", .afterclose = false}, traveller(kTraveller, 4))),
   /* 5 */ seq(line({.text = "キミとなら、どこまでも\n行けそうな気がするよ", .afterclose = true},
                    traveller(kTraveller, 1))),
-  /* 6 */ seq(line({.text = "ほんとう！？じゃあ、いっしょに……", .afterclose = true}, me(4))),
+  /* 6 */ seq(line({.text = "本当！？じゃあ、いっしょに……", .afterclose = true}, me(4))),
   /* 7 */ seq(line({.text = "ああ。旅は道連れって言うしね", .afterclose = true}, traveller(kTraveller, 4))),
   /* 8 */ seq(line({.text = cat<"ねえ、旅人さんじゃなくて\n", kName4, "くんとして来てくれる？">, .afterclose = true}, me(1))),
   /* 9 */ seq(line({.text = "ふぁ……夢の中くらい、旅人でいたいな", .afterclose = true},

@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
               set({.id = 2, .pos = 2, .emotion = 16, .type = 21}, kFadeIn)),
   /* 3 */ seq(line({.text = "……あーあ。今夜はわたしの負け", .afterclose = true}, diva(15))),
   /* 4 */ seq(line({.text = "すごく楽しかった！", .afterclose = false}, me(4))),
-  /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルの間もずっと聴こえてた", .afterclose = true}, me(1))),
+  /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルの間もずっと聞こえてた", .afterclose = true}, me(1))),
   /* 6 */ seq(line({.text = "……約束は守るよ。\nいっしょに歌ってあげる", .afterclose = true}, diva(16))),
   /* 7 */ seq(line({.text = "やった！", .afterclose = true}, me(4, 11))),
   /* 8 */ seq(line({.text = "言っとくけど、みんなには内緒だからね", .afterclose = true}, diva(15, 4))),
@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "そっか……歌も走るのも、わたしか", .afterclose = true}, diva(5))),
   /* 15 */ seq(line({.text = "うん。どっちのレナちゃんも、\nわたしは大好きだよ", .afterclose = true}, me(4))),
   /* 16 */ seq(line({.text = "……ふふっ", .afterclose = false}, diva(18))),
-  /* 17 */ seq(line({.text = "ありがと。やっぱり、あなたには敵わないな", .afterclose = true}, diva(18, 3))),
+  /* 17 */ seq(line({.text = "ありがと。あなたには、かなわないな", .afterclose = true}, diva(18, 3))),
   /* 18 */ seq(fadeOut()));
 }  // namespace
 

@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
   // Her turn stays open over the avatar's question.
   /* 28 */ seq(line({.text = "だから、あなたに見せてほしいの", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),
-  /* 29 */ seq(line({.text = "見せるって、なにをですか？", .afterclose = true},
+  /* 29 */ seq(line({.text = "見せるって、何をですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 30 */ seq(line({.text = "あなたの中の光を。あなたのコーデでね", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 4, .balloon = 6, .type = 20})),

@@ -48,12 +48,12 @@ constexpr auto kScene = scene(
   // Shion leaves in the look she came in; her exit names none.
   /* 17 */ seq(unset({.id = 8, .pos = 2, .type = 4}), unset({.id = 42, .pos = 1})),
   /* 18 */ seq(set({.id = -999, .pos = 1})),
-  /* 19 */ seq(line({.text = "（いまの声……ノワールさん？\nだれかと話してたみたい）", .afterclose = true},
+  /* 19 */ seq(line({.text = "（今の声……ノワールさん？\nだれかと話してたみたい）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 3})),
   /* 20 */ seq(unset({.id = -999, .pos = 1})),
   /* 21 */ seq(set({.id = 1, .pos = 1, .type = 20})),
   /* 22 */ seq(set({.id = 8, .pos = 2, .type = 4})),
-  /* 23 */ seq(line({.text = "ノワール。あの子に\nなにをするつもり？", .afterclose = true},
+  /* 23 */ seq(line({.text = "ノワール。あの子に\n何をするつもり？", .afterclose = true},
                     {.id = 1, .pos = 1, .namepos = 1, .name = kStage7RivalName, .emotion = 6, .type = 20})),
   // Noir keeps his turn: he speaks on once she has gone.
   /* 24 */ seq(line({.text = "光の使者か。これは、わたしの役目さ", .afterclose = false},

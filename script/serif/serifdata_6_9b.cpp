@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 7 */ seq(line({.text = "お姉ちゃんの夢のこと、まだ何も……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
-  /* 8 */ seq(line({.text = "（なにか、できることは\nないのかな）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（何か、できることは\nないのかな）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 9 */ seq(line({.text = "心配しないで。幻は、夢に帰るだけ", .afterclose = true},
                    {.id = 43, .pos = 2, .namepos = 2, .name = kName43, .emotion = 4, .type = 999})),

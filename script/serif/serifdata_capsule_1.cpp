@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_2_in_start", "end":"scene_2_loop_end"})")),
   /* 13 */ seq(line({.text = "バトルで手に入れたかけらを\nここに集めるのよ", .afterclose = false},
                     {.id = 7, .namepos = 2, .name = kName7})),
-  /* 14 */ seq(line({.text = "かけらをはめるたびに、箱の模様が変わるの。\nふしぎでしょう？", .afterclose = false},
+  /* 14 */ seq(line({.text = "かけらをはめるたびに、箱の模様が変わるの。\n不思議でしょう？", .afterclose = false},
                     {.id = 7, .namepos = 2, .name = kName7})),
   /* 15 */ seq(line({.text = "箱はいくつもあって、\n中身はそれぞれちがうの", .afterclose = false},
                     {.id = 7, .namepos = 2, .name = kName7})),

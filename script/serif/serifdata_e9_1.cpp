@@ -92,7 +92,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 1})),
   /* 48 */ seq(line({.text = "それを、サムシングブルーって言うんだよ", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 1})),
-  /* 49 */ seq(line({.text = "――キーンコーン、カーンコーン……", .afterclose = true},
+  /* 49 */ seq(line({.text = "――キーンコーンカーンコーン……", .afterclose = true},
                     {.id = 99, .pos = 2})),
   /* 50 */ seq(line({.text = "あっ、下校のチャイム……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

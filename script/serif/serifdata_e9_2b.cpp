@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 3})),
   /* 3 */ seq(line({.text = "ミオちゃんのコーデも、元気いっぱいだった", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
-  /* 4 */ seq(line({.text = "叔母さんも大よろこびだよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "叔母さんも大喜びだよ", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1, .type = 3})),
   /* 5 */ seq(line({.text = "ブーケトス、成功するといいね", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 12 */ seq(line({.text = "そっか、あの声の人が……！", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
-  /* 13 */ seq(line({.text = "落としたことに、全然\n気づかなかった……", .afterclose = false},
+  /* 13 */ seq(line({.text = "落としたことに、ぜんぜん\n気づかなかった……", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 3})),
   /* 14 */ seq(line({.text = "本当に助かりました！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1})),

@@ -15,7 +15,7 @@ inline constexpr Text kStage1Title = "1-1 学園の入学式";
 inline constexpr Text kStage2Title = "1-2 新しい友だち";
 inline constexpr Text kStage3Title = "1-3 生徒会の先輩";
 inline constexpr Text kStage4Title = "1-4 放課後の約束";
-inline constexpr Text kStage5Title = "1-5 双子の転校生";
+inline constexpr Text kStage5Title = "1-5 双子の転入生";
 inline constexpr Text kStage6Title = "1-6 ひとりの帰り道";
 inline constexpr Text kStage7Title = "1-7 謎の転入生";
 inline constexpr Text kStage8Title = "1-8 夜の学園・前編";
@@ -28,7 +28,7 @@ inline constexpr Text kSp3Title = "1-SP3 旧校舎";
 
 // Theme colours and phrases.
 inline constexpr Text kStage1Colour = "green";
-inline constexpr Text kStage1Phrase = "さわやか制服アレンジ";
+inline constexpr Text kStage1Phrase = "爽やか制服アレンジ";
 inline constexpr Text kStage2Colour = "royalblue";
 inline constexpr Text kStage2Phrase = "知的なブルーコーデ";
 inline constexpr Text kStage3Colour = "royalblue";

@@ -12,7 +12,7 @@ inline constexpr Text k1_2a = "これからも";
 inline constexpr Text k1_2b = "よろしくね！";
 
 // "1_26_other": Hikari after a reinforcement, and after a limited outing.
-inline constexpr Text k1_26a = "あなたと一緒なら";
+inline constexpr Text k1_26a = "あなたといるなら";
 inline constexpr Text k1_26b = "もっと輝けるわ！";
 
 // "2_1_other": Rena when drawn, and after a limited outing.
@@ -33,7 +33,7 @@ inline constexpr Text k2_23b = "あなたのおかげ！";
 
 // "3_21_other": Mio amazed, hushed, by the second evolution and by a special outing.
 inline constexpr Text k3_21a = "わあ";
-inline constexpr Text k3_21b = "こんなに素敵に";
+inline constexpr Text k3_21b = "こんなすてきに";
 inline constexpr Text k3_21c = "なるなんて";
 
 // "4_20_other": Akira cheered up.

@@ -9,7 +9,7 @@ namespace coord::text::opening {
 inline constexpr Text kMainTitle = "ゆめの扉へ";
 // Stage titles: the first scene's, and the one the street scenes and all later opening
 // scenes share. They carry no stage label.
-inline constexpr Text kTitleHome = "いつもと違う誕生日";
+inline constexpr Text kTitleHome = "いつもとちがう誕生日";
 inline constexpr Text kTitleStreet = "運命のはじまり";
 inline constexpr Text kTitleNameEntry = "名前の扉";
 

@@ -12,7 +12,7 @@ namespace coord::text::prologue {
 inline constexpr Text kTitle = worlds::kPrologueName;
 
 inline constexpr Text kStage1Title = "0-1 最初の一着";
-inline constexpr Text kStage2Title = "0-2 二つの色";
+inline constexpr Text kStage2Title = "0-2 大人の青";
 inline constexpr Text kStage3Title = "0-3 卒業試験";
 inline constexpr Text kStage4Title = "0-4 研究会";
 
