@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,67 @@ TEST_F(LogTest, OneWholeNumberFitsEveryFormatAsAnyArgumentDoes) {
   lines.clear();
   debugLog(longText + " %d " + longText, -9223372036854775807LL - 1);
   EXPECT_THAT(lines, ::testing::ElementsAre(longText + " -9223372036854775808 " + longText));
+}
+
+// A sink that replaces itself is not destroyed under its own call: the replacement
+// takes effect once that call returns, the outermost one when the sink logs from inside.
+namespace sink {
+bool gAlive = false;         // the first sink's state exists
+bool gRanOnFreed = false;    // the first sink went on after its state was destroyed
+std::vector<std::string> gFirst, gSecond, gThird;  // the third sink is never meant to run
+std::function<void(int call)> gInCall;  // what the first sink does on its n-th call
+
+struct State {
+  State() { gAlive = true; }
+  ~State() { gAlive = false; }
+};
+
+LogSink into(std::vector<std::string>& lines) {
+  return [&lines](std::string_view l) { lines.emplace_back(l); };
+}
+}  // namespace sink
+
+TEST_F(LogTest, ASinkThatReplacesItselfRunsToTheEndOfItsCall) {
+  using namespace sink;
+  const struct {
+    const char* why;
+    std::function<void(int)> inCall;
+    std::vector<std::string> first, second;
+    bool throws;
+  } cases[] = {
+      {"replaced by another", [](int) { setLogSink(into(gSecond)); }, {"one"}, {"two"}, false},
+      {"replaced twice in one call", [](int) { setLogSink(into(gThird)); setLogSink(into(gSecond)); },
+       {"one"}, {"two"}, false},
+      {"replaced from a line it writes itself",
+       [](int call) { call == 1 ? debugLog("inner") : setLogSink(into(gSecond)); }, {"one", "inner"}, {"two"}, false},
+      {"replaced, then throws", [](int) { setLogSink(into(gSecond)); throw ScriptError("sink failed"); },
+       {"one"}, {"two"}, true},
+      {"removed", [](int) { setLogSink({}); }, {"one"}, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    gFirst.clear(), gSecond.clear(), gThird.clear();
+    gRanOnFreed = false;
+    gInCall = c.inCall;
+    setLogSink([state = std::make_shared<State>(), calls = 0](std::string_view l) mutable {
+      gFirst.emplace_back(l);
+      gInCall(++calls);
+      if (!gAlive) gRanOnFreed = true;
+    });
+    if (c.throws)
+      EXPECT_THROW(debugLog("one"), ScriptError);
+    else
+      debugLog("one");
+    EXPECT_FALSE(gRanOnFreed);
+    EXPECT_FALSE(gAlive) << "the replaced sink outlived its call";
+    ::testing::internal::CaptureStdout();
+    debugLog("two");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, c.second.empty() ? "two\n" : "");
+    EXPECT_EQ(gFirst, c.first);
+    EXPECT_EQ(gSecond, c.second);
+    EXPECT_TRUE(gThird.empty());
+  }
 }
 
 }  // namespace

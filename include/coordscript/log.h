@@ -6,6 +6,7 @@
 #include <charconv>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -18,24 +19,49 @@ using LogArg = std::variant<std::monostate, long long, double, std::string_view>
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
 // Where the lines go. The default sink writes each line to standard output; a host may
-// install its own (an empty function restores the default).
+// install its own (an empty function restores the default). A sink may call setLogSink
+// itself: the replacement takes effect once the sink's call returns.
 using LogSink = std::function<void(std::string_view line)>;
 void setLogSink(LogSink sink);
 
 namespace detail {
 
-// The installed sink, empty for standard output; set only through setLogSink.
-inline LogSink& logSink() {
-  static LogSink sink;
-  return sink;
+// The installed sink, empty for standard output; set only through setLogSink. While
+// the sink runs, a replacement waits in `pending` until its outermost call returns.
+struct LogSinkSlot {
+  LogSink sink;
+  int running = 0;
+  std::optional<LogSink> pending;
+};
+inline LogSinkSlot& logSinkSlot() {
+  static LogSinkSlot slot;
+  return slot;
 }
 void printToStdout(std::string_view line);
+void installPendingSink(LogSinkSlot& slot);
+
+class SinkCall {
+ public:
+  explicit SinkCall(LogSinkSlot& slot) : mSlot(slot) { ++mSlot.running; }
+  ~SinkCall() {
+    if (--mSlot.running == 0 && mSlot.pending) installPendingSink(mSlot);
+  }
+  SinkCall(const SinkCall&) = delete;
+  SinkCall& operator=(const SinkCall&) = delete;
+
+ private:
+  LogSinkSlot& mSlot;
+};
 
 // Hands a finished line to the console. Inline, as every story sequence writes two.
 [[gnu::always_inline]] inline void printLogLine(std::string_view line) {
-  if (auto& sink = logSink()) return sink(line);
-  printToStdout(line);
+  LogSinkSlot& slot = logSinkSlot();
+  if (!slot.sink) return printToStdout(line);
+  SinkCall call(slot);
+  slot.sink(line);
 }
+
+[[noreturn]] void noFormat();
 
 template <class T>
 inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
