@@ -105,6 +105,7 @@ bool textToInteger(std::size_t n, std::string_view s, long long& out) {
 void appendD(Line& out, std::size_t n, const LogArg* a) {
   if (a) {
     if (const auto* i = std::get_if<long long>(a)) return out.appendNumber(*i);
+    if (const auto* u = std::get_if<unsigned long long>(a)) return out.appendNumber(*u);
     if (const auto* f = std::get_if<double>(a)) return out.appendNumber(wholeNumber(n, *f));
     long long v = 0;
     if (const auto* s = std::get_if<std::string_view>(a); s && textToInteger(n, *s, v)) return out.appendNumber(v);
@@ -116,10 +117,13 @@ void appendS(Line& out, std::size_t n, const LogArg* a) {
   if (!a || std::holds_alternative<std::monostate>(*a)) badArgument(n, "string", a);
   if (const auto* s = std::get_if<std::string_view>(a)) return out.append(*s);
   if (const auto* i = std::get_if<long long>(a)) return out.appendNumber(*i);
+  if (const auto* u = std::get_if<unsigned long long>(a)) return out.appendNumber(*u);
   out.appendNumber(std::get<double>(*a));
 }
 
 }  // namespace
+
+void detail::noFormat() { badArgument(1, "string", nullptr); }
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
   const char* p = format.data();

@@ -112,7 +112,44 @@ TEST_F(LogTest, ANullTextIsAMissingArgument) {
               ThrowsMessage<ScriptError>("bad argument #3 to 'debugLog' (string expected, got no value)"));
   EXPECT_THAT([&] { debugLog("id %d", none); },
               ThrowsMessage<ScriptError>("bad argument #2 to 'debugLog' (number expected, got no value)"));
+  // So is a null format: a call without a format.
+  const std::string noFormat = "bad argument #1 to 'debugLog' (string expected, got no value)";
+  EXPECT_THAT([&] { debugLog(none); }, ThrowsMessage<ScriptError>(noFormat));
+  EXPECT_THAT([&] { debugLog(none, 1); }, ThrowsMessage<ScriptError>(noFormat));
+  EXPECT_THAT([&] { debugLog(alsoNone, "x", 2.5); }, ThrowsMessage<ScriptError>(noFormat));
+  EXPECT_THAT([&] { debugLog(nullptr); }, ThrowsMessage<ScriptError>(noFormat));
   EXPECT_TRUE(lines.empty());
+  const char* some = "seq%d";
+  debugLog(some, 4);
+  EXPECT_THAT(lines, ::testing::ElementsAre("seq4"));
+}
+
+// An unsigned value is written as it is, also above the range of long long, on every
+// way a whole number takes (alone, among other arguments, as "%s").
+TEST_F(LogTest, UnsignedValuesAreWrittenAsTheyAre) {
+  enum class Wide : unsigned long long { Top = ~0ull };
+  const struct {
+    unsigned long long value;
+    const char* text;
+  } cases[] = {
+      {~0ull, "18446744073709551615"},
+      {1ull << 63, "9223372036854775808"},
+      {(1ull << 63) - 1, "9223372036854775807"},
+      {0, "0"},
+  };
+  for (const auto& c : cases) {
+    lines.clear();
+    debugLog("%d", c.value);
+    debugLog("n %d %s", c.value, "x");
+    debugLog("%s", c.value);
+    debugLog("%d", static_cast<unsigned long>(c.value));
+    const std::string t = c.text;
+    EXPECT_THAT(lines, ::testing::ElementsAre(t, "n " + t + " x", t, t));
+  }
+  lines.clear();
+  debugLog("%d", Wide::Top);
+  debugLog("%d %d", Wide::Top, static_cast<unsigned short>(65535));
+  EXPECT_THAT(lines, ::testing::ElementsAre("18446744073709551615", "18446744073709551615 65535"));
 }
 
 // A single whole number takes a shorter way than other arguments; every format must
