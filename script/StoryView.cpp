@@ -83,13 +83,15 @@ void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
   if (!view) throw ScriptError("StoryView_enter: no story view object");
   auto fid = view->getIDs();
   if (!fid) throw ScriptError("StoryView_enter: the story view object answered no scene id");
-  std::string file = "serif.serifdata_" + *fid;
+  // The name is built beside mSerifFile and swapped in, so that neither allocates again.
+  static std::string file;
+  file.assign("serif.serifdata_").append(*fid);
   auto& loader = platform::ModuleLoader::global();
   auto script = loader.reload<serif::SceneScript>(file, "scene script");
   loader.forget(file);
   // The new state is whole before the old scene goes, in case its view's end reaches us.
   script->initSerifScript(view);
-  mSerifFile = std::move(file);
+  mSerifFile.swap(file);
   mSeqID = 0;
   replace(mStoryViewObject, std::move(view));
   replace(mSerifDataInstance, std::move(script));
