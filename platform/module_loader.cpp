@@ -22,13 +22,16 @@ ModuleFactory ModuleLoader::find(std::string_view name) const {
 }
 
 std::shared_ptr<Module> ModuleLoader::build(std::string_view name, Table<Slot>::iterator slot) {
-  ModuleFactory make = slot != mSlots.end() && slot->second.make ? slot->second.make : find(name);
+  // The factory may load other modules and so rehash the table: an iterator would not
+  // survive that, the slot itself does.
+  Slot* known = slot != mSlots.end() ? &slot->second : nullptr;
+  ModuleFactory make = known && known->make ? known->make : find(name);
   if (!make) throw ScriptError("module '" + std::string(name) + "' not found");
   auto module = make();
-  if (slot == mSlots.end()) slot = mSlots.try_emplace(std::string(name)).first;
-  slot->second.module = module;
-  slot->second.make = make;
-  ++slot->second.builds;
+  Slot& s = known ? *known : mSlots.try_emplace(std::string(name)).first->second;
+  s.module = module;
+  s.make = make;
+  ++s.builds;
   return module;
 }
 

@@ -12,9 +12,21 @@
 namespace coord {
 namespace {
 
-std::shared_ptr<StoryViewObject> mStoryViewObject;
+// What holds a host object is never destroyed: at exit the current view is left to the
+// process's end, so that no host code runs after main returns, when the host's own
+// statics may be gone.
+template <class T>
+union Kept {
+  constexpr Kept() : value() {}
+  ~Kept() {}
+  T value;
+};
+constinit Kept<std::shared_ptr<StoryViewObject>> gView;
+constinit Kept<std::shared_ptr<serif::SceneScript>> gScript;
+
+std::shared_ptr<StoryViewObject>& mStoryViewObject = gView.value;
 std::string mSerifFile;
-std::shared_ptr<serif::SceneScript> mSerifDataInstance;
+std::shared_ptr<serif::SceneScript>& mSerifDataInstance = gScript.value;
 long long mSeqID = 0;
 
 // A host that calls back into the runner from one of its view's calls breaks the
@@ -62,17 +74,27 @@ void replace(std::shared_ptr<T>& slot, std::shared_ptr<T> value) {
 
 }  // namespace
 
+// A failure before the new scene is loaded changes nothing: the view, the scene, its
+// name and the counter stay, and the new view has been asked only getIDs. The loader
+// keeps no copy of the script, so the next enter releases this scene and its view.
 void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
   EntryPointCall call;
   debugLog("StoryView_enter()");
   if (!view) throw ScriptError("StoryView_enter: no story view object");
-  replace(mStoryViewObject, view);
   auto fid = view->getIDs();
   if (!fid) throw ScriptError("StoryView_enter: the story view object answered no scene id");
-  mSerifFile.assign("serif.serifdata_").append(*fid);
-  replace(mSerifDataInstance, platform::ModuleLoader::global().reload<serif::SceneScript>(mSerifFile, "scene script"));
-  mSerifDataInstance->initSerifScript(std::move(view));
+  // The name is built beside mSerifFile and swapped in, so that neither allocates again.
+  static std::string file;
+  file.assign("serif.serifdata_").append(*fid);
+  auto& loader = platform::ModuleLoader::global();
+  auto script = loader.reload<serif::SceneScript>(file, "scene script");
+  loader.forget(file);
+  // The new state is whole before the old scene goes, in case its view's end reaches us.
+  script->initSerifScript(view);
+  mSerifFile.swap(file);
   mSeqID = 0;
+  replace(mStoryViewObject, std::move(view));
+  replace(mSerifDataInstance, std::move(script));
   _execSeq();
 }
 

@@ -1,16 +1,15 @@
 // debugLog: printf-style "%d", "%s" and "%%", checked against the arguments before
 // anything is printed. Every story sequence writes a line, so the line is built in place:
 // literal runs copied whole, numbers formatted straight into it.
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "coordscript/error.h"
 #include "coordscript/log.h"
+#include "script/number_text.h"
 
 namespace coord {
 namespace {
@@ -72,42 +71,18 @@ long long wholeNumber(std::size_t n, double d) {
   return static_cast<long long>(d);
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// A text that reads as a number, white space allowed on both ends: a whole number is
-// read as one (every digit counts), anything else through a double. False when the
-// text is no number.
-bool textToInteger(std::size_t n, std::string_view s, long long& out) {
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  if (s.empty()) return false;
-  std::string_view digits = s;
-  bool oneSign = true;
-  if (digits.front() == '+') {
-    digits.remove_prefix(1);
-    oneSign = !digits.empty() && digits.front() != '-';
-  }
-  if (oneSign) {
-    const char* end = digits.data() + digits.size();
-    auto r = std::from_chars(digits.data(), end, out);
-    if (r.ec == std::errc() && r.ptr == end) return true;
-  }
-  const std::string t(s);
-  char* used = nullptr;
-  errno = 0;
-  const double d = std::strtod(t.c_str(), &used);
-  if (used != t.c_str() + t.size() || errno == ERANGE) return false;
-  out = wholeNumber(n, d);
-  return true;
-}
-
 // "%d": a whole number, or a text or number that reads as one.
 void appendD(Line& out, std::size_t n, const LogArg* a) {
   if (a) {
     if (const auto* i = std::get_if<long long>(a)) return out.appendNumber(*i);
+    if (const auto* u = std::get_if<unsigned long long>(a)) return out.appendNumber(*u);
     if (const auto* f = std::get_if<double>(a)) return out.appendNumber(wholeNumber(n, *f));
-    long long v = 0;
-    if (const auto* s = std::get_if<std::string_view>(a); s && textToInteger(n, *s, v)) return out.appendNumber(v);
+    if (const auto* s = std::get_if<std::string_view>(a)) {
+      if (const auto number = readNumberText(*s)) {
+        if (!number->whole) notInteger(n);
+        return out.appendNumber(*number->whole);
+      }
+    }
   }
   badArgument(n, "number", a);
 }
@@ -116,10 +91,13 @@ void appendS(Line& out, std::size_t n, const LogArg* a) {
   if (!a || std::holds_alternative<std::monostate>(*a)) badArgument(n, "string", a);
   if (const auto* s = std::get_if<std::string_view>(a)) return out.append(*s);
   if (const auto* i = std::get_if<long long>(a)) return out.appendNumber(*i);
+  if (const auto* u = std::get_if<unsigned long long>(a)) return out.appendNumber(*u);
   out.appendNumber(std::get<double>(*a));
 }
 
 }  // namespace
+
+void detail::noFormat() { badArgument(1, "string", nullptr); }
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
   const char* p = format.data();

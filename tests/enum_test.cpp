@@ -89,7 +89,7 @@ TEST(Enum, MapKeysThatReadAsNumbersAreListPositions) {
   EXPECT_EQ(dir.number("LEFT"), 1);
 }
 
-TEST(Enum, MapPositionsThatCanNotBeListEntriesFail) {
+TEST(Enum, MapEntriesThatCanNotBeEnumeratorsFail) {
   struct Case {
     std::pair<std::string_view, Enum::Value> entry;
     std::string message;
@@ -99,6 +99,7 @@ TEST(Enum, MapPositionsThatCanNotBeListEntriesFail) {
       {{"1e30", std::string("A")}, "\"1e30\" is not a list position."},
       {{"-9223372036854775808", std::string("A")}, "\"-9223372036854775808\" is not a list position."},
       {{"1", Enum::Counter{&Enum::count}}, "\"1\" names no enumerator: a list entry is a number or a text."},
+      {{"X", Enum::Counter{&Enum::count}}, "\"X\" takes no counting function: a value is a number or a text."},
       {{"1", std::string("len")}, "\"len\" can not be set."},
   };
   for (const auto& c : cases) {

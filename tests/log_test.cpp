@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,7 +112,44 @@ TEST_F(LogTest, ANullTextIsAMissingArgument) {
               ThrowsMessage<ScriptError>("bad argument #3 to 'debugLog' (string expected, got no value)"));
   EXPECT_THAT([&] { debugLog("id %d", none); },
               ThrowsMessage<ScriptError>("bad argument #2 to 'debugLog' (number expected, got no value)"));
+  // So is a null format: a call without a format.
+  const std::string noFormat = "bad argument #1 to 'debugLog' (string expected, got no value)";
+  EXPECT_THAT([&] { debugLog(none); }, ThrowsMessage<ScriptError>(noFormat));
+  EXPECT_THAT([&] { debugLog(none, 1); }, ThrowsMessage<ScriptError>(noFormat));
+  EXPECT_THAT([&] { debugLog(alsoNone, "x", 2.5); }, ThrowsMessage<ScriptError>(noFormat));
+  EXPECT_THAT([&] { debugLog(nullptr); }, ThrowsMessage<ScriptError>(noFormat));
   EXPECT_TRUE(lines.empty());
+  const char* some = "seq%d";
+  debugLog(some, 4);
+  EXPECT_THAT(lines, ::testing::ElementsAre("seq4"));
+}
+
+// An unsigned value is written as it is, also above the range of long long, on every
+// way a whole number takes (alone, among other arguments, as "%s").
+TEST_F(LogTest, UnsignedValuesAreWrittenAsTheyAre) {
+  enum class Wide : unsigned long long { Top = ~0ull };
+  const struct {
+    unsigned long long value;
+    const char* text;
+  } cases[] = {
+      {~0ull, "18446744073709551615"},
+      {1ull << 63, "9223372036854775808"},
+      {(1ull << 63) - 1, "9223372036854775807"},
+      {0, "0"},
+  };
+  for (const auto& c : cases) {
+    lines.clear();
+    debugLog("%d", c.value);
+    debugLog("n %d %s", c.value, "x");
+    debugLog("%s", c.value);
+    debugLog("%d", static_cast<unsigned long>(c.value));
+    const std::string t = c.text;
+    EXPECT_THAT(lines, ::testing::ElementsAre(t, "n " + t + " x", t, t));
+  }
+  lines.clear();
+  debugLog("%d", Wide::Top);
+  debugLog("%d %d", Wide::Top, static_cast<unsigned short>(65535));
+  EXPECT_THAT(lines, ::testing::ElementsAre("18446744073709551615", "18446744073709551615 65535"));
 }
 
 // A single whole number takes a shorter way than other arguments; every format must
@@ -142,6 +180,67 @@ TEST_F(LogTest, OneWholeNumberFitsEveryFormatAsAnyArgumentDoes) {
   lines.clear();
   debugLog(longText + " %d " + longText, -9223372036854775807LL - 1);
   EXPECT_THAT(lines, ::testing::ElementsAre(longText + " -9223372036854775808 " + longText));
+}
+
+// A sink that replaces itself is not destroyed under its own call: the replacement
+// takes effect once that call returns, the outermost one when the sink logs from inside.
+namespace sink {
+bool gAlive = false;         // the first sink's state exists
+bool gRanOnFreed = false;    // the first sink went on after its state was destroyed
+std::vector<std::string> gFirst, gSecond, gThird;  // the third sink is never meant to run
+std::function<void(int call)> gInCall;  // what the first sink does on its n-th call
+
+struct State {
+  State() { gAlive = true; }
+  ~State() { gAlive = false; }
+};
+
+LogSink into(std::vector<std::string>& lines) {
+  return [&lines](std::string_view l) { lines.emplace_back(l); };
+}
+}  // namespace sink
+
+TEST_F(LogTest, ASinkThatReplacesItselfRunsToTheEndOfItsCall) {
+  using namespace sink;
+  const struct {
+    const char* why;
+    std::function<void(int)> inCall;
+    std::vector<std::string> first, second;
+    bool throws;
+  } cases[] = {
+      {"replaced by another", [](int) { setLogSink(into(gSecond)); }, {"one"}, {"two"}, false},
+      {"replaced twice in one call", [](int) { setLogSink(into(gThird)); setLogSink(into(gSecond)); },
+       {"one"}, {"two"}, false},
+      {"replaced from a line it writes itself",
+       [](int call) { call == 1 ? debugLog("inner") : setLogSink(into(gSecond)); }, {"one", "inner"}, {"two"}, false},
+      {"replaced, then throws", [](int) { setLogSink(into(gSecond)); throw ScriptError("sink failed"); },
+       {"one"}, {"two"}, true},
+      {"removed", [](int) { setLogSink({}); }, {"one"}, {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    gFirst.clear(), gSecond.clear(), gThird.clear();
+    gRanOnFreed = false;
+    gInCall = c.inCall;
+    setLogSink([state = std::make_shared<State>(), calls = 0](std::string_view l) mutable {
+      gFirst.emplace_back(l);
+      gInCall(++calls);
+      if (!gAlive) gRanOnFreed = true;
+    });
+    if (c.throws)
+      EXPECT_THROW(debugLog("one"), ScriptError);
+    else
+      debugLog("one");
+    EXPECT_FALSE(gRanOnFreed);
+    EXPECT_FALSE(gAlive) << "the replaced sink outlived its call";
+    ::testing::internal::CaptureStdout();
+    debugLog("two");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, c.second.empty() ? "two\n" : "");
+    EXPECT_EQ(gFirst, c.first);
+    EXPECT_EQ(gSecond, c.second);
+    EXPECT_TRUE(gThird.empty());
+  }
 }
 
 }  // namespace

@@ -120,16 +120,101 @@ TEST_F(StoryViewTest, ExitChangesNothing) {
   EXPECT_EQ(v->calls.back().seq, 2);
 }
 
-TEST_F(StoryViewTest, ASceneWithoutScriptFailsAfterGetIDs) {
+// A view whose getIDs throws, for the failures of StoryView_enter.
+class ThrowingIdView final : public StoryViewObject {
+ public:
+  std::optional<std::string> getIDs() override {
+    ++asked;
+    throw ScriptError("no id today");
+  }
+  void openSequence(int) override { ++others; }
+  void closeSequence(int) override { ++others; }
+  void finishStory() override { ++others; }
+  void exeStoryCommand(STORY_COMMANDID, const StoryCommandParams&) override { ++others; }
+  int asked = 0, others = 0;
+};
+
+// A failed StoryView_enter changes nothing: the scene playing goes on, on its own view,
+// from where it was, and the new view was asked getIDs only and is not kept.
+TEST_F(StoryViewTest, AFailedEnterChangesNothing) {
+  const struct {
+    const char* why;
+    std::optional<std::string> fid;
+    std::string error;
+  } cases[] = {
+      {"a scene id without a script", "e4_1", "module 'serif.serifdata_e4_1' not found"},
+      {"an empty scene id", "", "module 'serif.serifdata_' not found"},
+      {"no scene id", std::nullopt, "StoryView_enter: the story view object answered no scene id"},
+      {"a module that is no scene script", "t_module", "module 'serif.serifdata_t_module' is not a scene script"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    auto playing = view("t_three");
+    StoryView_enter(playing);
+    StoryView_finishSequence(1);
+    auto failing = std::make_shared<RecordingView>(c.fid);
+    const std::weak_ptr<RecordingView> failed = failing;
+    EXPECT_THAT([&] { StoryView_enter(failing); }, ::testing::ThrowsMessage<ScriptError>(c.error));
+    EXPECT_THAT(whats(*failing), ElementsAre("getIDs"));
+    failing.reset();
+    EXPECT_TRUE(failed.expired()) << "the package kept the view of a failed enter";
+    StoryView_finishSequence(2);
+    StoryView_finishSequence(3);
+    EXPECT_THAT(whats(*playing),
+                ElementsAre("getIDs", "openSequence 1", "exeStoryCommand 1", "exeStoryCommand 1", "closeSequence 1",
+                            "openSequence 2", "exeStoryCommand 2", "exeStoryCommand 2", "closeSequence 2",
+                            "openSequence 3", "exeStoryCommand 3", "closeSequence 3", "finishStory"));
+  }
+  // The view's own exception and a missing view change nothing either.
   auto playing = view("t_three");
   StoryView_enter(playing);
-  auto v = view("e4_1");
-  EXPECT_THAT([&] { StoryView_enter(v); },
-              ::testing::ThrowsMessage<ScriptError>("module 'serif.serifdata_e4_1' not found"));
-  EXPECT_THAT(whats(*v), ElementsAre("getIDs"));
-  // The previous script and counter stay; the runner now speaks to the new view.
+  auto throwing = std::make_shared<ThrowingIdView>();
+  EXPECT_THAT([&] { StoryView_enter(throwing); }, ::testing::ThrowsMessage<ScriptError>("no id today"));
+  EXPECT_THROW(StoryView_enter(nullptr), ScriptError);
+  EXPECT_EQ(throwing->asked, 1);
+  EXPECT_EQ(throwing->others, 0);
+  EXPECT_EQ(throwing.use_count(), 1);
   StoryView_finishSequence(1);
-  EXPECT_THAT(whats(*v), ElementsAre("getIDs", "openSequence 2", "closeSequence 2"));
+  EXPECT_EQ(playing->calls.back().what, "closeSequence");
+  EXPECT_EQ(playing->calls.back().seq, 2);
+}
+
+// The package holds the view and scene playing and nothing before it: each enter lets
+// the scene before it go, and with it that scene's view, whatever scenes were played.
+std::vector<std::string> gLife;
+
+class CountedView final : public StoryViewObject {
+ public:
+  CountedView(std::string fid, int n) : mFid(std::move(fid)), mN(n) {}
+  ~CountedView() override { gLife.push_back("gone " + std::to_string(mN)); }
+  std::optional<std::string> getIDs() override { return mFid; }
+  void openSequence(int) override {}
+  void closeSequence(int) override {}
+  void finishStory() override { gLife.push_back("end " + std::to_string(mN)); }
+  void exeStoryCommand(STORY_COMMANDID, const StoryCommandParams&) override {}
+
+ private:
+  std::string mFid;
+  int mN;
+};
+
+TEST_F(StoryViewTest, EachEnterReleasesThePreviousViewAndNothingElseIsKept) {
+  const char* scenes[] = {"0_1", "0_2", "0_3", "0_3s", "0_7", "0_7b", "1_1", "1_1b", "0_10", "e9_1"};
+  gLife.clear();
+  std::vector<std::string> want;
+  for (int n = 0; n < 10; ++n) {
+    SCOPED_TRACE(scenes[n]);
+    gLife.push_back("enter " + std::to_string(n));
+    StoryView_enter(std::make_shared<CountedView>(scenes[n], n));  // the test keeps no reference
+    gLife.push_back("entered " + std::to_string(n));
+    for (int k = 1; gLife.back() != "end " + std::to_string(n) && k < 200; ++k) StoryView_finishSequence(k);
+    StoryView_exit();
+    want.push_back("enter " + std::to_string(n));
+    if (n > 0) want.push_back("gone " + std::to_string(n - 1));
+    want.push_back("entered " + std::to_string(n));
+    want.push_back("end " + std::to_string(n));
+    ASSERT_EQ(gLife, want);
+  }
 }
 
 TEST_F(StoryViewTest, GetIDsAnsweringNothingFails) {

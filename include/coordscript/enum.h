@@ -28,8 +28,9 @@ class Enum {
   static Enum fromList(std::initializer_list<std::string_view> names);
   static Enum fromList(std::span<const std::string_view> names);
   // Map form: each name takes the number or text mapped to it. A key that reads as a
-  // number is a list position instead: its element (a text, or a number written in
-  // decimal) is the name and the position minus 1 the value.
+  // number (in decimal, whatever the locale; "0x10", "inf" and "nan" are names) is a
+  // list position instead: its element (a text, or a number written in decimal) is the
+  // name and the position minus 1 the value.
   static Enum fromMap(std::initializer_list<MapEntry> entries);
   static Enum fromMap(std::span<const MapEntry> entries);
 

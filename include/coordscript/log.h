@@ -6,39 +6,76 @@
 #include <charconv>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
 namespace coord {
 
-// One log argument: nothing, a whole number, a number or a text.
-using LogArg = std::variant<std::monostate, long long, double, std::string_view>;
+// One log argument: nothing, a whole number (signed or not), a number or a text.
+using LogArg = std::variant<std::monostate, long long, unsigned long long, double, std::string_view>;
 
 void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
 // Where the lines go. The default sink writes each line to standard output; a host may
-// install its own (an empty function restores the default).
+// install its own (an empty function restores the default). A sink may call setLogSink
+// itself: the replacement takes effect once the sink's call returns.
 using LogSink = std::function<void(std::string_view line)>;
 void setLogSink(LogSink sink);
 
 namespace detail {
 
-// The installed sink, empty for standard output; set only through setLogSink.
-inline LogSink& logSink() {
-  static LogSink sink;
-  return sink;
+// The installed sink, empty for standard output; set only through setLogSink. While
+// the sink runs, a replacement waits in `pending` until its outermost call returns.
+struct LogSinkSlot {
+  LogSink sink;
+  int running = 0;
+  std::optional<LogSink> pending;
+};
+inline LogSinkSlot& logSinkSlot() {
+  static LogSinkSlot slot;
+  return slot;
 }
 void printToStdout(std::string_view line);
+void installPendingSink(LogSinkSlot& slot);
+
+class SinkCall {
+ public:
+  explicit SinkCall(LogSinkSlot& slot) : mSlot(slot) { ++mSlot.running; }
+  ~SinkCall() {
+    if (--mSlot.running == 0 && mSlot.pending) installPendingSink(mSlot);
+  }
+  SinkCall(const SinkCall&) = delete;
+  SinkCall& operator=(const SinkCall&) = delete;
+
+ private:
+  LogSinkSlot& mSlot;
+};
 
 // Hands a finished line to the console. Inline, as every story sequence writes two.
 [[gnu::always_inline]] inline void printLogLine(std::string_view line) {
-  if (auto& sink = logSink()) return sink(line);
-  printToStdout(line);
+  LogSinkSlot& slot = logSinkSlot();
+  if (!slot.sink) return printToStdout(line);
+  SinkCall call(slot);
+  slot.sink(line);
 }
+
+[[noreturn]] void noFormat();
 
 template <class T>
 inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+// A whole number as the log takes it: unsigned values stay unsigned, so none wraps.
+template <class T>
+[[gnu::always_inline]] inline auto logWhole(T v) {
+  if constexpr (std::is_enum_v<T>)
+    return logWhole(static_cast<std::underlying_type_t<T>>(v));
+  else if constexpr (std::is_unsigned_v<T>)
+    return static_cast<unsigned long long>(v);
+  else
+    return static_cast<long long>(v);
+}
 
 // The forms of the lines every story sequence writes: a fixed text, or one "%d" with a
 // whole number. Built in the caller, so that a literal format is looked through at
@@ -48,8 +85,9 @@ inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v
   debugLogArgs(format, {});
 }
 
-[[gnu::always_inline]] inline void logInteger(std::string_view format, long long value) {
-  constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the digits of LLONG_MIN
+template <class I>
+[[gnu::always_inline]] inline void logInteger(std::string_view format, I value) {
+  constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the length of LLONG_MIN or ULLONG_MAX
   const std::size_t at = format.find('%');
   if (at != std::string_view::npos && at + 1 < format.size() && format[at + 1] == 'd' &&
       format.find('%', at + 2) == std::string_view::npos && format.size() - 2 + kNumber <= kLine) {
@@ -69,7 +107,7 @@ template <class... Args>
   if constexpr (sizeof...(Args) == 0) {
     detail::logFixed(format);
   } else if constexpr (sizeof...(Args) == 1 && (detail::kLogsAsInteger<Args> && ...)) {
-    detail::logInteger(format, static_cast<long long>(args)...);
+    detail::logInteger(format, detail::logWhole(args)...);
   } else {
     auto arg = [](const auto& a) -> LogArg {
       using T = std::decay_t<decltype(a)>;
@@ -77,7 +115,7 @@ template <class... Args>
         static_assert(!std::is_same_v<T, bool>, "debugLog takes numbers and texts");
         return {};
       } else if constexpr (detail::kLogsAsInteger<T>) {
-        return static_cast<long long>(a);
+        return detail::logWhole(a);
       } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<double>(a);
       } else if constexpr (std::is_same_v<T, LogArg> || std::is_same_v<T, std::monostate>) {
@@ -92,6 +130,19 @@ template <class... Args>
       }
     };
     debugLogArgs(format, {arg(args)...});
+  }
+}
+
+// A format given as a C string. A null one is a call without a format: it fails with
+// "bad argument #1 to 'debugLog' (string expected, got no value)" and prints nothing.
+template <class P, class... Args>
+  requires(std::is_null_pointer_v<P> || (std::is_pointer_v<P> && std::is_convertible_v<P, const char*>))
+[[gnu::always_inline]] inline void debugLog(const P& format, const Args&... args) {
+  if constexpr (std::is_null_pointer_v<P>) {
+    detail::noFormat();
+  } else {
+    if (!format) detail::noFormat();
+    debugLog(std::string_view(format), args...);
   }
 }
 

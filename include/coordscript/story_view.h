@@ -9,6 +9,10 @@
 
 namespace coord {
 
+// The package holds the view and its scene until the next StoryView_enter, which
+// releases them; the view of the last enter is never destroyed, not at exit either. An enter that fails (no view, no scene
+// id, no scene script by that name) changes nothing: the scene playing before goes on,
+// and the new view was asked getIDs only.
 void StoryView_enter(std::shared_ptr<StoryViewObject> view);
 // seqid is the sequence the host finished; it is only logged.
 void StoryView_finishSequence(long long seqid);
