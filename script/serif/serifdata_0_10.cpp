@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     mio(1, 2))),
   /* 22 */ seq(line({.text = "うん！わたしは${username}。\nバトルを始めたばかりなの", .afterclose = true},
                     avatar(4))),
-  /* 23 */ seq(line({.text = "やっぱり！会場を勝ち抜いた\n新人って、あなたのことね", .file = "3_5", .afterclose = false},
+  /* 23 */ seq(line({.text = "やっぱり！フェスの会場で\nあなたのバトル、見てたんだ", .file = "3_5", .afterclose = false},
                     mio(4))),
   /* 24 */ seq(line({.text = "説明会が終わったら、部室に来て。\nみんなに紹介したいの", .file = "3_6", .afterclose = false},
                     mio(1))),
@@ -110,7 +110,7 @@ constexpr auto kScene = scene(
                     akira(kName4, 1))),
   /* 56 */ seq(unset({.id = 4}, kFadeOut), set({.id = 2, .pos = 2, .namepos = 2}, kFadeIn)),
   // Rena's two lines are spoken apart: her balloon closes between them.
-  /* 57 */ seq(line({.text = cat<"わたし、", kName2, "！春から\n一年生なんだ、よろしくね！">, .file = "2_2",
+  /* 57 */ seq(line({.text = cat<"わたし、", kName2, "！四月から\n一年生。走るのが得意なんだ！">, .file = "2_2",
                      .afterclose = true},
                     cast(2, 2, kName2, 1))),
   /* 58 */ seq(line({.text = "その服、すっごく似合ってる！\nわたしも着てみたいなあ", .file = "2_3", .afterclose = true},

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(unset({.id = 2}, kFadeOut)),
   // The avatar is on stage already: its second record only changes its look.
   /* 16 */ seq(set({.id = 3, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1, .emotion = 1})),
-  /* 17 */ seq(line({.text = "アキラくんに勝っちゃうなんて……！", .file = "3_15", .afterclose = false},
+  /* 17 */ seq(line({.text = "研究会でいちばん強いアキラくんに……！", .file = "3_15", .afterclose = false},
                     cast(3, kName3, 10))),
   /* 18 */ seq(line({.text = "四月からはいっしょに\nいろんなバトルに出ようね", .file = "3_16", .afterclose = false},
                     cast(3, kName3, 4))),
@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(line({.text = "うん、こちらこそ！", .file = "3_18", .afterclose = true}, cast(3, kName3, 4, 5))),
   /* 24 */ seq(unset({.id = 3}, kFadeOut)),
   /* 25 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
-  /* 26 */ seq(line({.text = cat<"そうそう、", kName4Disguised, "の正体だけど\n……あれ、ボクだから！">, .file = "4_22",
+  /* 26 */ seq(line({.text = cat<"そうそう、あの日急に消えたのは\n", kName4Disguised, "に着替えるため！あれ、ボクだから！">, .file = "4_22",
                      .afterclose = true},
                     cast(4, kName4, 4))),
   /* 27 */ seq(fadeOut("bg_regular_006_01.png")));

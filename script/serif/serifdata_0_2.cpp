@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
   /* 19 */ seq(line({.text = "かけらを持つ者は、コーデで\n力を示さなきゃならない", .file = "4_6", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
-  /* 20 */ seq(line({.text = "えっ、コーデで……？\nそれって、どういう意味ですか？", .afterclose = true},
+  /* 20 */ seq(line({.text = "えっ、いきなり何の話ですか？\nわたし、急いでるんですけど……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10})),
   /* 21 */ seq(line({.text = "話はあとだよ。ここで勝負だ！", .file = "4_7", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 9})),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
   /* 2 */ seq(line({.text = "コーデバトルで大事なのはね", .file = "5_12", .afterclose = false}, kMiruru)),
   /* 3 */ seq(line({.text = "服の値段でも、流行でもなくて\n自分らしさなんだ", .file = "5_13", .afterclose = false}, kMiruru)),
-  /* 4 */ seq(line({.text = "好きな服を着ると、\n心までわくわくするでしょ？", .file = "5_14", .afterclose = false},
+  /* 4 */ seq(line({.text = "好きな服を着ると、\n心まで弾んでくるでしょ？", .file = "5_14", .afterclose = false},
                    kMiruru)),
   // The empty second row is meant: a pause before she goes on.
   /* 5 */ seq(line({.text = "その気持ち、忘れないでね\n", .file = "5_15", .afterclose = false}, kMiruru)),

@@ -16,13 +16,13 @@ constexpr Chara miruru(int emotion) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_004_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
               set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
-  /* 2 */ seq(line({.text = "着いた！ここがコーデの世界の入り口だよ", .file = "5_25", .afterclose = false}, miruru(1))),
+  /* 2 */ seq(line({.text = "着いた！ここがバトル会場の入り口だよ", .file = "5_25", .afterclose = false}, miruru(1))),
   /* 3 */ seq(line({.text = "この先には、いくつもの\nステージが続いているの", .file = "5_26", .afterclose = false},
                    miruru(1))),
   /* 4 */ seq(line({.text = "ステージごとに、待っている相手がいるんだ", .file = "5_27", .afterclose = false}, miruru(1))),
   /* 5 */ seq(line({.text = "ひとつずつ勝ち進んでいけば、\nきっと夢の扉にたどり着けるよ", .file = "5_28", .afterclose = false},
                    miruru(1))),
-  /* 6 */ seq(line({.text = "まずは最初の会場から！\nあなたの一歩目、楽しみだな", .file = "5_29", .afterclose = true},
+  /* 6 */ seq(line({.text = "まずは最初のステージから！\nあなたの一歩目、楽しみだな", .file = "5_29", .afterclose = true},
                    miruru(11), {.time = 2})),
   // Her answer follows at once, before the avatar's balloon closes.
   /* 7 */ seq(line({.text = "わたしに、できるかな……", .afterclose = false},

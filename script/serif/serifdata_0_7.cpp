@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
                    {.id = 9, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 6})),
   /* 7 */ seq(line({.text = "えっ、わたし？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6}, {.time = 2})),
-  /* 8 */ seq(line({.text = "な、何かご用ですか……？\n初めて来たばかりなんです", .afterclose = true},
+  /* 8 */ seq(line({.text = "な、何かご用ですか……？\nここに来たばかりなんです", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 9 */ seq(line({.text = "あたしはサキ。この会場の常連よ", .afterclose = false},
                    {.id = 9, .pos = 2, .namepos = 2, .name = kName9})),

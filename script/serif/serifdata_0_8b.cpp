@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
   /* 4 */ seq(line({.text = "きみなら、きっとあの試験官にも……", .afterclose = true},
                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
-  /* 5 */ seq(line({.text = "試験官……ですか？", .afterclose = true},
+  /* 5 */ seq(line({.text = "えっ、まだだれかいるんですか？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 6 */ seq(line({.text = "この会場の最後の相手さ。\n奥の部屋で待ってるよ", .afterclose = true},
                    {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),

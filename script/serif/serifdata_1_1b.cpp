@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4})),
   /* 6 */ seq(line({.text = "学園生活、思いきり楽しみなさい", .file = "6_19", .afterclose = true},
                    {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4})),
-  /* 7 */ seq(line({.text = "うん！\nわたし、この学園でがんばるね", .afterclose = true},
+  /* 7 */ seq(line({.text = "うん！\n学園で一番、目指してみる！", .afterclose = true},
                    {.id = -999, .pos = 1, .emotion = 1})),
   /* 8 */ seq(fadeOut("bg_regular_001_01.png")));
 }  // namespace

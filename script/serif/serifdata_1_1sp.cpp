@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 8 */ seq(unset({.id = -999, .pos = 1, .namepos = 1})),
   /* 9 */ seq(set({.id = 1, .pos = 1, .type = 2}, kFadeIn)),
-  /* 10 */ seq(line({.text = "遅くなったわね。……あら？\nどうしてレナがここにいるの", .file = "1_21", .afterclose = true},
+  /* 10 */ seq(line({.text = "遅くなったわね。……あら？\nレナ、陸上部の練習は？", .file = "1_21", .afterclose = true},
                     {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1, .type = 2})),
   /* 11 */ seq(line({.text = "うわ、ひかり……", .file = "2_34", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .balloon = 7, .type = 2})),
@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 21 */ seq(line({.text = "でしょ？それより、いいこと\n教えてあげる", .file = "2_38", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),
-  /* 22 */ seq(line({.text = "いいこと？\nなになに？", .afterclose = true},
+  /* 22 */ seq(line({.text = "えっ、なになに？\n聞きたい！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
   /* 23 */ seq(unset({.id = 2, .pos = 2})),
   // The senior cuts in from the other side for one unvoiced line.

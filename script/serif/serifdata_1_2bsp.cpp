@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set({.id = 1, .pos = 1, .namepos = 1, .type = 2}, kFadeIn),
               set({.id = 2, .pos = 2, .namepos = 2, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……わたしの負けね", .file = "1_38", .afterclose = true},
+  /* 3 */ seq(line({.text = "……また、あなたの勝ちね", .file = "1_38", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1, .type = 2})),
   // Left open across the change of cast: the friend speaks again in #7.
   /* 4 */ seq(line({.text = "ひかりが負けるの、\n今月もう二回目だね", .file = "2_61", .afterclose = false},

@@ -1,5 +1,6 @@
 // Special route 3, before the battle: Akira wants to search the old building for a
-// legendary costume, Hikari forbids it, and Rena proposes a battle to settle it.
+// legendary costume, Hikari forbids it; Rena and Akira send the avatar to talk her round,
+// and Hikari answers with a test of her own.
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -13,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_003_02.png", kFillerType, kFadeIn), mainTitle(kTitle), title(kSp3Title),
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 10}, kFadeIn), set({.id = 4, .pos = 2, .type = 4}, kFadeIn)),
-  /* 3 */ seq(line({.text = "アキラくん！？どうしてここに？", .afterclose = true},
+  /* 3 */ seq(line({.text = "アキラくん！？わたしを探してたの？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 4 */ seq(line({.text = "キミを誘いに来たのさ。旧校舎の探検に", .file = "4_38", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 4})),
@@ -59,15 +60,15 @@ constexpr auto kScene = scene(
   /* 31 */ seq(set({.id = 2, .pos = 2, .type = 2})),
   /* 32 */ seq(line({.text = "わわっ、ケンカはダメだよ！", .file = "2_64", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .type = 2})),
-  /* 33 */ seq(line({.text = "そうだ！こういうときは\nバトルで決めるのが一番！", .file = "2_65", .afterclose = false},
+  /* 33 */ seq(line({.text = "そうだ！ひかりを説得できる子が\nここにいるじゃん！", .file = "2_65", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
-  /* 34 */ seq(line({.text = "勝ったほうの言うことを聞くの！", .file = "2_66", .afterclose = true},
+  /* 34 */ seq(line({.text = "ひかりに勝ったこと、あるもんね！", .file = "2_66", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
   /* 35 */ seq(line({.text = "いいね、それ。乗った", .file = "4_43", .afterclose = true},
                     {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 4, .balloon = 9, .type = 4})),
-  /* 36 */ seq(line({.text = "でしょでしょ？\nひかりの相手は、もちろん……", .file = "2_67", .afterclose = true},
+  /* 36 */ seq(line({.text = "でしょでしょ？\nひかりを説得する係は、もちろん……", .file = "2_67", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 2})),
-  /* 37 */ seq(line({.text = "うん。ここはボクの代わりに、\nあの子に任せようか", .file = "4_44", .afterclose = true},
+  /* 37 */ seq(line({.text = "うん。ボクが話すより、\nあの子のほうが聞いてもらえそうだ", .file = "4_44", .afterclose = true},
                     {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 4, .type = 4})),
   /* 38 */ seq(line({.text = "じゃあ、決定！", .file = "2_68", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .balloon = 5, .type = 2})),
@@ -77,7 +78,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 2})),
   /* 42 */ seq(line({.text = "す、すみません……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 10})),
-  /* 43 */ seq(line({.text = "でも、勝負なら受けて立つわ", .file = "1_44", .afterclose = false},
+  /* 43 */ seq(line({.text = "言葉はいらないわ。コーデで見せなさい", .file = "1_44", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 2})),
   /* 44 */ seq(line({.text = "わたしが勝ったら、\n旧校舎のことは忘れること", .file = "1_45", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 2})),

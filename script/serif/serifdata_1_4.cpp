@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "ねえねえ！さっきのバトル見たよ！", .file = "2_7"},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1})),
-  /* 4 */ seq(line({.text = "レナちゃん！見てたの？"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 2},
+  /* 4 */ seq(line({.text = "やっぱり、レナちゃんだったんだ！"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 2},
                    {.time = 1})),
   /* 5 */ seq(unset({.id = 2}, kFadeOut)),
   /* 6 */ seq(set({.id = 99, .pos = 2, .namepos = 2, .name = kCrowdName}, kFadeIn)),

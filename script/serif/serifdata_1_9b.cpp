@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(set({.id = 1, .pos = 2}, kFadeIn)),
   /* 18 */ seq(line({.text = "次は学園代表を決める戦いよ。\n気を抜かないことね", .file = "1_20", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
-  /* 19 */ seq(line({.text = "（学園代表……\nわたしが、なれるのかな）", .afterclose = false},
+  /* 19 */ seq(line({.text = "（学園の代表なんて……\nわたしに、なれるのかな）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 20 */ seq(line({.text = "（ううん、なってみせる。\nみんなといっしょに！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

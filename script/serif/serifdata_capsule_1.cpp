@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .name = kName4})),
   /* 8 */ seq(unset({.id = 4}, kFadeOut)),
   /* 9 */ seq(set({.id = 7, .pos = 2}, kFadeIn)),
-  /* 10 */ seq(line({.text = "ようこそ。待っていたわ"},
+  /* 10 */ seq(line({.text = "来たわね。さっそく案内するわ"},
                     {.id = 7, .namepos = 2, .name = kName7})),
   /* 11 */ seq(kavLoad(kTutorialKav),
                kavAttach(kTutorialKav),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                                               .character = avatar(2),
                                               .subparameter = Popup{.id1 = 1}})),
   /* 7 */ seq(popup({.id1 = 5})),
-  /* 8 */ seq(line({.text = "好きなように、ですか……\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(1))),
+  /* 8 */ seq(line({.text = "自分の好きで、いいんですね。\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(1))),
   /* 9 */ seq(line({.text = "楽しむこと。それが一番のコツさ", .afterclose = true}, stranger(4))),
   /* 10 */ seq(fadeOut()));
 }  // namespace
