@@ -1,5 +1,5 @@
 // 5-1, after the battle: the gatekeeper lets the avatar in, and the school doors open of
-// themselves. Akira goes, and the avatar is left wondering why she is a stranger here.
+// themselves. Akira goes, and the avatar remembers the judge of the land of trials.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -29,8 +29,8 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .type = 10})),
   /* 10 */ seq(unset({.id = 4, .pos = 2, .type = 10})),
   /* 11 */ seq(delay(1)),
-  /* 12 */ seq(line({.text = "アキラくん、行っちゃった……"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 13 */ seq(line({.text = "（この世界のアキラくんは、\nわたしのことを知らないんだ）"},
+  /* 12 */ seq(line({.text = "アキラくん、首をかしげたまま……"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+  /* 13 */ seq(line({.text = "（試練の国の審査員と同じ……\nこのアキラくんは、わたしを知らない）"},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 14 */ seq(fadeOut()));
 }  // namespace

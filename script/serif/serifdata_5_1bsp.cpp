@@ -1,5 +1,5 @@
 // 5-SP1, after the battle: Hikari asks the avatar to keep the invention a secret; the
-// avatar asks to help instead, and Rena swears it to silence.
+// avatar asks to help instead, and Rena welcomes a third to the project.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 7 */ seq(line({.text = "ええ。だから、\nひとつお願いがあるの", .file = "1_116", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
-  /* 8 */ seq(line({.text = "お願い……？", .afterclose = true},
+  /* 8 */ seq(line({.text = "わたしに、ですか？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
   /* 9 */ seq(line({.text = "この研究のこと、\nしばらく内緒にしてほしいの", .file = "1_117", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
@@ -36,9 +36,9 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 12})),
   /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
-  /* 16 */ seq(line({.text = "秘密の研究、\nラボのみんなには言っちゃダメだよ！", .file = "2_176", .afterclose = true},
+  /* 16 */ seq(line({.text = "やった！今日から、\n研究仲間がひとり増えたね！", .file = "2_176", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .balloon = 11, .type = 11})),
-  /* 17 */ seq(line({.text = "うん、約束する！　", .afterclose = true},
+  /* 17 */ seq(line({.text = "うん、口はかたいから任せて！　", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 6})),
   /* 18 */ seq(unset({.id = 2, .pos = 2, .type = 11})),
   /* 19 */ seq(set({.id = 1, .pos = 2, .type = 11})),

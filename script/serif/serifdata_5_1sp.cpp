@@ -1,6 +1,6 @@
 // 5-SP1, before the battle: the lab is still lit late in the evening; the avatar peeks
-// in on Hikari and Rena, an experiment goes off with a bang, and Hikari tests the
-// avatar's confidence against their secret machine.
+// in on Hikari and Rena, their secret machine buzzes out a wrong answer, and Hikari tests
+// the avatar's confidence against it.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -42,8 +42,8 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 9})),
   /* 20 */ seq(line({.text = "（よし、そーっと……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 21 */ seq(line({.text = "――ボンッ！！", .afterclose = true}, {.id = 99})),
-  /* 22 */ seq(line({.text = "きゃっ！？な、なに今の音！？", .afterclose = true},
+  /* 21 */ seq(line({.text = "――ブブーッ！！", .afterclose = true}, {.id = 99})),
+  /* 22 */ seq(line({.text = "きゃっ！？ブ、ブザー！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 23 */ seq(unset({.id = -999, .pos = 1})),
   /* 24 */ seq(set({.id = 2, .pos = 1, .namepos = 1, .type = 11}), set({.id = 1, .pos = 2, .namepos = 2, .type = 11})),
@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(line({.text = "立つだけで最高のコーデを\n選んでくれるマシンだよ！", .file = "2_175", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),
   // Two turns of the avatar in a row: a wonder, then second thoughts.
-  /* 37 */ seq(line({.text = "そんなものが作れるの！？", .afterclose = true},
+  /* 37 */ seq(line({.text = "画面の答え、『頭にやかん』だけど……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 38 */ seq(line({.text = "でも、コーデは自分で\n選ぶから楽しいんだよ", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 8})),
@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
   /* 40 */ seq(set({.id = 1, .pos = 2, .type = 11})),
   /* 41 */ seq(line({.text = "ふふっ、言うわね", .file = "1_111", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 18, .type = 11})),
-  /* 42 */ seq(line({.text = "（ひかり先輩、なんだか\n楽しそう……）", .afterclose = false},
+  /* 42 */ seq(line({.text = "（ひかり先輩、\n目がきらきらしてる……）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 43 */ seq(line({.text = "え、何か変なこと言いました？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

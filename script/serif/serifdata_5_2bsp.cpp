@@ -12,7 +12,7 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 11}, kFadeIn)),
-  /* 3 */ seq(line({.text = "赤がこんなに似合うなんて！\nもう、まいっちゃった", .file = "2_189", .afterclose = true},
+  /* 3 */ seq(line({.text = "赤がこんなに似合うなんて！\nもう、お手上げだよ", .file = "2_189", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .balloon = 5, .type = 11})),
   /* 4 */ seq(line({.text = "レナちゃんの布のおかげだよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 11})),

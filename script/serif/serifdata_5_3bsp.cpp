@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
   /* 12 */ seq(line({.text = "（どうしよう、\n言葉が出てこない）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 13 */ seq(line({.text = "ありがとう。あなたのおかげで\n夢を思い出せたわ", .file = "1_132", .afterclose = true},
+  /* 13 */ seq(line({.text = "ありがとう。あなたのおかげで\n夢を口に出せたわ", .file = "1_132", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
   /* 14 */ seq(unset({.id = 1, .pos = 2, .type = 11})),
   /* 15 */ seq(set({.id = 2, .pos = 2, .type = 11})),

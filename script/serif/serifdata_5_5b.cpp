@@ -1,5 +1,5 @@
 // 5-5, after the battle: the avatar has gone; the top student and her friend take in the
-// defeat on their own, and Aoi vows to win next time.
+// defeat on their own, and Aoi marks the newcomer's face.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
   /* 5 */ seq(line({.text = "……ふふ。\nおもしろくなってきたじゃない", .afterclose = false},
                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),
-  /* 6 */ seq(line({.text = "あの転入生、次は負けないわ", .afterclose = true},
+  /* 6 */ seq(line({.text = "あの転入生……顔、覚えたわ", .afterclose = true},
                    {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),
   /* 7 */ seq(fadeOut()));
 }  // namespace

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle),
               title(kStage6Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 1, .pos = 2, .type = 10}, kFadeIn)),
-  /* 3 */ seq(line({.text = "完敗だわ。\nあなた、本当に強いのね", .afterclose = true},
+  /* 3 */ seq(line({.text = "ゲームセット、ね。\nあなた、また腕を上げたわね", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
   /* 4 */ seq(line({.text = "……。", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 5 */ seq(line({.text = "ねえ、ひとつ教えてあげる", .afterclose = false},
@@ -24,10 +24,10 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .type = 10})),
   /* 8 */ seq(line({.text = "校長室……\nありがとうございます！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
-  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\n何か光っていない？", .afterclose = true},
+  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\nミルルが光ってるわよ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RivalName, .emotion = 1, .balloon = 3,
                     .type = 10})),
-  /* 10 */ seq(line({.text = "（！？　ミルル、\n見つかっちゃう！）", .afterclose = true},
+  /* 10 */ seq(line({.text = "（！？　ミルル、\nほかの人に見られちゃう！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 11 */ seq(fadeOut()));
 }  // namespace

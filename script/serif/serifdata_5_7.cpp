@@ -1,6 +1,6 @@
 // 5-7, before the battle: on the way to the principal's office the avatar meets the
-// principal without knowing her; she comes back to test whether the avatar belongs in
-// her school.
+// principal without knowing her; she comes back to test whether the avatar may seek
+// the door.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
   /* 5 */ seq(unset({.id = 5, .pos = 2})),
   /* 6 */ seq(set({.id = 36, .pos = 2}, kFadeIn)),
-  /* 7 */ seq(line({.text = "あなたが、近ごろ噂の\nコーデ上手な生徒さんね", .afterclose = true},
+  /* 7 */ seq(line({.text = "あなたが、黒崎先生の\n新しい生徒さんね", .afterclose = true},
                    {.id = 36, .pos = 2, .namepos = 2, .name = kUnknownName})),
   /* 8 */ seq(line({.text = "！？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
@@ -48,13 +48,13 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 22 */ seq(line({.text = "だから、わたし自身の目で\n確かめることにしました", .afterclose = false},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
-  /* 23 */ seq(line({.text = "この学校の生徒にふさわしいか、\nコーデで見せてちょうだい", .afterclose = false},
+  /* 23 */ seq(line({.text = "あなたが扉を探してよい生徒か、\nコーデで見せてちょうだい", .afterclose = false},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
   /* 24 */ seq(line({.text = "負ければ、この学校に眠る\n扉のことは忘れてもらいます", .afterclose = true},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
-  /* 25 */ seq(line({.text = "わかりました。受けて立ちます！", .afterclose = true},
+  /* 25 */ seq(line({.text = "扉のこと、忘れたりしません！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 26 */ seq(line({.text = "その意気です。\nでは、お題を伝えましょう", .afterclose = false},
+  /* 26 */ seq(line({.text = "いい覚悟です。\nでは、お題を伝えましょう", .afterclose = false},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
   /* 27 */ seq(line({.text = cat<kStage7ThemeRow1, "\n", kStage7ThemeRow2>, .afterclose = true},
                     {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),

@@ -1,4 +1,4 @@
-// 5-7, after the battle: the principal accepts the avatar and warns it about the
+// 5-7, after the battle: the principal lets the avatar seek the door and warns it about the
 // school at night.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 36, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "あなたの装いには、\n確かな品格がありました", .afterclose = false},
                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
-  /* 4 */ seq(line({.text = "わたしの負けです。\n胸を張って、この学校で学びなさい", .afterclose = false},
+  /* 4 */ seq(line({.text = "扉を探すこと、許しましょう。\n胸を張って、この学校で学びなさい", .afterclose = false},
                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
   /* 5 */ seq(line({.text = "ただ、扉を探すのなら、\n夜の校舎には気をつけなさい", .afterclose = true},
                    {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),

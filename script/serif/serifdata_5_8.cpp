@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
   /* 23 */ seq(line({.text = "忘れ物をする場所じゃないだろう？", .afterclose = false},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
-  /* 24 */ seq(line({.text = "きみが探しているものは、\nかんたんには渡せないね", .afterclose = true},
+  /* 24 */ seq(line({.text = "この先は、きみのような子が\nひとりで行く場所じゃないね", .afterclose = true},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kStage8RivalName, .type = 2})),
   /* 25 */ seq(line({.text = "……。", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

@@ -1,5 +1,5 @@
 // 5-9, before the battle: Miruru blames herself for the night before; a voice calls,
-// Miruru is gone, and the phantom challenger offers the way to the door for a win.
+// Miruru is lost in the fog, and the phantom challenger offers the way to the door for a win.
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -42,9 +42,9 @@ constexpr auto kScene = scene(
   /* 17 */ seq(set({.id = 37, .pos = 2, .type = 999}, kFadeIn)),
   /* 18 */ seq(line({.text = "はじめまして。\nずっとあなたを探していたの", .afterclose = true},
                     {.id = 37, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1, .type = 999})),
-  /* 19 */ seq(line({.text = "さっきの声は、あなたですか……？", .afterclose = false},
+  /* 19 */ seq(line({.text = "その声……試練の国で聞いた……！", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 20 */ seq(line({.text = "（いつの間にか、\nミルルがいない……）", .afterclose = false},
+  /* 20 */ seq(line({.text = "（霧が出てきた……いつの間にか、\nミルルがいない……）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 21 */ seq(line({.text = "わたしは ${username}。あなたはだれですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
