@@ -92,7 +92,7 @@ constexpr auto kScene = scene(
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
   /* 42 */ seq(line({.text = "ミラージュとして、\nずっと扉のそばにいた", .afterclose = true},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
-  /* 43 */ seq(line({.text = "それで、扉の前にいたんだ……", .afterclose = true},
+  /* 43 */ seq(line({.text = "だから、あの森でずっと……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 44 */ seq(line({.text = "そして今、あなたが\nその扉の前に立っている", .afterclose = false},
                     {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),

@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 6})),
   /* 21 */ seq(line({.text = "（研究会の未来は、\nきっと明るい）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
-  /* 22 */ seq(line({.text = "（みんなとなら、\nどんな未来も描ける）", .afterclose = true},
+  /* 22 */ seq(line({.text = "（みんなとなら、\nどこまでも行ける）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4, .balloon = 10})),
   /* 23 */ seq(line({.text = "よーし、ラボまで\n全速力で戻ろう！", .file = "2177_4_9", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 19})),

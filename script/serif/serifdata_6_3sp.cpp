@@ -114,7 +114,7 @@ constexpr auto kScene = scene(
   /* 63 */ seq(line({.text = "レナちゃんの迷いを、\n晴らしてあげてほしいの", .file = "2177_3_5", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 2, .type = 1})),
   // Mio's answer comes into the avatar's open turn.
-  /* 64 */ seq(line({.text = "どうやって……？", .afterclose = false},
+  /* 64 */ seq(line({.text = "わたしに、できることがあるの？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 5})),
   /* 65 */ seq(line({.text = "うん。レナちゃんと\nバトルしてあげて", .file = "2177_3_6", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 1})),

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
   /* 10 */ seq(line({.text = "それは、あなた自身の目で\n確かめなさい", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 5, .type = 20})),
-  /* 11 */ seq(line({.text = "わかりました。自分の目で確かめます！", .afterclose = true},
+  /* 11 */ seq(line({.text = "はい。先輩、また学園で！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 12 */ seq(fadeOut()));
 }  // namespace
