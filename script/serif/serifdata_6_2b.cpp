@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(line({.text = "あなた、あの人のお友だちですよね。\n少しいいですか？", .afterclose = false}, idol(1, 1))),
   /* 16 */ seq(line({.text = "あの人、ずっと前から知ってる気がして", .afterclose = false}, idol(1, 6))),
   /* 17 */ seq(line({.text = "もっと知りたいんです。\nいっしょに来てもらえますか？", .afterclose = true}, idol(1, 8))),
-  /* 18 */ seq(line({.text = "うん、いいよ。${username}には、あとで話すね", .afterclose = true}, miruru(1))),
+  /* 18 */ seq(line({.text = "うん。${username}が戻る前に帰ればいいよね", .afterclose = true}, miruru(1))),
   /* 19 */ seq(unset({.id = 3, .pos = 1, .type = 15}), unset({.id = 5, .pos = 2})),
   /* 20 */ seq(set({.id = -999, .pos = 1})),
   /* 21 */ seq(line({.text = cat<"お待たせ、", kName5, "……\nあれ？">, .afterclose = false}, me(10))),

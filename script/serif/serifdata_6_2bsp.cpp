@@ -12,7 +12,7 @@ using namespace coord::text::chapter6;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_01.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp2Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 21}, kFadeIn)),
-  /* 3 */ seq(line({.text = "やるじゃない。\nあなたの未来、輝いていたわ", .file = "2176_1_10", .afterclose = true},
+  /* 3 */ seq(line({.text = "見事ね。\nあなたの未来、輝いていたわ", .file = "2176_1_10", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 4, .type = 21})),
   /* 4 */ seq(line({.text = "先輩のおかげです", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 4, .type = 21})),
   /* 15 */ seq(unset({.id = 1, .pos = 1, .type = 21})),
   /* 16 */ seq(set({.id = -999, .pos = 1})),
-  /* 17 */ seq(line({.text = "ひかり先輩、\n行っちゃった……", .afterclose = true},
+  /* 17 */ seq(line({.text = "ひかり先輩、\nすごく急いでたね……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 18 */ seq(line({.text = "やっぱり、何か\n隠してるよね", .file = "2176_4_5", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 8, .type = 19})),

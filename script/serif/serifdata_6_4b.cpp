@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = "主演の子……来てくれたんですね", .afterclose = false}, me(10))),
   /* 8 */ seq(line({.text = "バトル、見ててくれたのかな", .afterclose = false}, me(4))),
   /* 9 */ seq(line({.text = "よかった……", .afterclose = true}, me(1))),
-  /* 10 */ seq(line({.text = "あなたのコーデを見て、勇気が出たみたい", .afterclose = false}, kaede())),
+  /* 10 */ seq(line({.text = "あなたのコーデに、光を見つけたみたい", .afterclose = false}, kaede())),
   /* 11 */ seq(line({.text = "影は、光があるから生まれるもの……", .afterclose = true}, kaede(3))),
   /* 12 */ seq(unset({.id = -999, .pos = 1})),
   /* 13 */ seq(set({.id = 45, .pos = 1})),
@@ -42,8 +42,8 @@ constexpr auto kScene = scene(
   /* 17 */ seq(line({.text = "あの、わたしはもう\n舞台に立たなくても……？", .afterclose = true}, me(3))),
   /* 18 */ seq(line({.text = "ええ。主演は、あの子よ。\nあなたには、衣装係をお願い", .afterclose = true},
                     kaede())),
-  /* 19 */ seq(line({.text = "衣装係……！", .afterclose = false}, me(10, 6))),
-  /* 20 */ seq(line({.text = "はい、喜んで！", .afterclose = false}, me(4, 11))),
+  /* 19 */ seq(line({.text = "わたしが、この劇の衣装を……！？", .afterclose = false}, me(10, 6))),
+  /* 20 */ seq(line({.text = "はい、心を込めて仕立てます！", .afterclose = false}, me(4, 11))),
   /* 21 */ seq(line({.text = "（ふたつの影の舞台、\nきっと成功するよね）", .afterclose = true}, me(3))),
   /* 22 */ seq(fadeOut()));
 }  // namespace

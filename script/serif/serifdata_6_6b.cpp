@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルの間もずっと聞こえてた", .afterclose = true}, me(1))),
   /* 6 */ seq(line({.text = "……約束は守るよ。\nいっしょに歌ってあげる", .afterclose = true}, diva(16))),
   /* 7 */ seq(line({.text = "やった！", .afterclose = true}, me(4, 11))),
-  /* 8 */ seq(line({.text = "言っとくけど、みんなには内緒だからね", .afterclose = true}, diva(15, 4))),
+  /* 8 */ seq(line({.text = "言っとくけど、歌うのは夜だけだからね", .afterclose = true}, diva(15, 4))),
   /* 9 */ seq(line({.text = "うん、わかってるよ", .afterclose = true}, me(4))),
   /* 10 */ seq(line({.text = "……ねえ", .afterclose = false}, diva(5))),
   /* 11 */ seq(line({.text = "わたしね、走るのも大好きなんだ", .afterclose = false}, diva(5))),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage7Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 20}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……まぶしいくらいの光。\nわたしの負けよ", .afterclose = true},
+  /* 3 */ seq(line({.text = "……まぶしいくらいの光。\n今日は、あなたの勝ちね", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 10, .type = 20})),
   /* 4 */ seq(line({.text = "ありがとうございます。\n先輩の光に、負けたくなかったんです", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 6 */ seq(line({.text = "はばたきの扉は、この街の\nいちばん奥にあるわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 1, .type = 20})),
-  /* 7 */ seq(line({.text = "いちばん奥……", .afterclose = true},
+  /* 7 */ seq(line({.text = "そこに、最後の扉が……", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 8 */ seq(line({.text = "でも気をつけて。\n月の影が、あなたを引きとめに来るわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 6, .balloon = 6, .type = 20})),
@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
   /* 10 */ seq(line({.text = "それは、あなた自身の目で\n確かめなさい", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage7RivalName, .emotion = 5, .type = 20})),
-  /* 11 */ seq(line({.text = "わかりました。行ってきます！", .afterclose = true},
+  /* 11 */ seq(line({.text = "はい。先輩、また学園で！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
   /* 12 */ seq(fadeOut()));
 }  // namespace

@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 7, .balloon = 6, .type = 4})),
   /* 30 */ seq(line({.text = "それでも進むと言うのなら、\nわが弟子に勝ってみたまえ", .afterclose = true},
                     {.id = 8, .pos = 2, .namepos = 2, .name = kName8, .emotion = 1, .type = 4})),
-  /* 31 */ seq(line({.text = "弟子……？", .afterclose = true},
+  /* 31 */ seq(line({.text = "ノワールさんに、弟子が……！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 32 */ seq(unset({.id = 8, .pos = 2, .type = 4})),
   /* 33 */ seq(set({.id = 42, .pos = 2, .type = 1})),
@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
                     {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 6, .type = 1})),
   /* 35 */ seq(line({.text = "ノワール様のご命令です。\nここから先へは通しません", .afterclose = false},
                     {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
-  /* 36 */ seq(line({.text = cat<"今宵は", tagged<kStage8Colour, kStage8Phrase>, "\nこの装いで、お相手いたします">, .afterclose = true},
+  /* 36 */ seq(line({.text = cat<"今宵は", tagged<kStage8Colour, kStage8Phrase>, "\n月の光のもと、お相手いたします">, .afterclose = true},
                     {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
   /* 37 */ seq(fadeOut()));
 }  // namespace
