@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "（勝てた……ひかり先輩に！）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 5 */ seq(set({.id = 1, .pos = 2, .type = 4})),
-  /* 6 */ seq(line({.text = "……ふん。今回だけは、認めてあげるわ", .afterclose = true},
+  /* 6 */ seq(line({.text = "……ふん。扉まで、あなたを選ぶなんてね", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 4})),
   /* 7 */ seq(line({.text = "ありがとうございます、先輩", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
@@ -27,9 +27,9 @@ constexpr auto kScene = scene(
   /* 11 */ seq(fadeIn()),
   /* 12 */ seq(line({.text = "（帰り道も、まだ胸がドキドキしてる）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 13 */ seq(line({.text = "（先輩が守っていた扉……\nいつか、きっと開けてみせる）", .afterclose = false},
+  /* 13 */ seq(line({.text = "（扉が、かすかに光ってた……\nきっと、もうすぐ開くんだ）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 14 */ seq(line({.text = "（明日、もう一度あの扉へ行こう）", .afterclose = true},
+  /* 14 */ seq(line({.text = "（今夜は、かけらを握って眠ろう）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 15 */ seq(fadeOut()));
 }  // namespace
