@@ -1,6 +1,6 @@
 // 2-4, before the battle: the drama club's dress vanishes at night. The avatar and Miruru
-// come back after dark and corner the shadow carrying it: the costume maker, mending in
-// secret the dress she tore.
+// come back after dark and corner the shadow carrying it: the costume maker, remaking in
+// secret the dress she designed and thinks too plain.
 #include <optional>
 
 #include "script/serif/scene.h"

@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "……今の『はい！』、いつものレナちゃんだ", .afterclose = true}, avatar(3, 10))),
   /* 7 */ seq(line({.text = cat<"ち、ちがうわ。\n今日は最後まで", kStage5RoleName, "なの">, .afterclose = false},
                    shadow(1))),
-  /* 8 */ seq(line({.text = "影の役目は、ここまで。\n暗くなる前に帰りなさい", .afterclose = false}, shadow(1))),
+  /* 8 */ seq(line({.text = "今日の仕事は、ここまで。\n暗くなる前に帰りなさい", .afterclose = false}, shadow(1))),
   /* 9 */ seq(line({.text = "影の忠告は、聞くものよ。\n……ふふっ", .afterclose = true}, shadow(16))),
   /* 10 */ seq(line({.text = "（今、ふふって……\n役、ぜんぜん続いてないよ)", .afterclose = true}, avatar(10, 8))),
   /* 11 */ seq(line({.text = "――ピピーッ！", .afterclose = true}, {.id = 99})),

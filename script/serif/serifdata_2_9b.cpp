@@ -1,5 +1,5 @@
 // 2-9, after the battle: Ryou hands the piece over, sleepy Miruru looks in, and Ryou
-// comes back to invite the avatar to the show.
+// comes back to say the avatar's look gave her tomorrow's first song.
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
   /* 16 */ seq(line({.text = "えっ、わたしのコーデが歌に！？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 17 */ seq(line({.text = "（わたしのコーデが、歌に……！\nわたしも、扉まであと少しだ）", .afterclose = true},
+  /* 17 */ seq(line({.text = "（わたしのコーデが、だれかの力に……！\n扉まで、あと少しだ）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
   /* 18 */ seq(line({.text = "曲の名前は『嵐の前夜』。\n今夜のことは、忘れないぜ　", .afterclose = false},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
