@@ -1,5 +1,5 @@
 // 2-10, after the battle: Hikari grudgingly owns her defeat; on the way home the avatar
-// thinks of what waits beyond the door.
+// thinks of the door that glowed at her win.
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -16,9 +16,9 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "（勝てた……ひかり先輩に！）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 5 */ seq(set({.id = 1, .pos = 2, .type = 4})),
-  /* 6 */ seq(line({.text = "……ふん。今回だけは、認めてあげるわ", .afterclose = true},
+  /* 6 */ seq(line({.text = "……ふん。扉まで、あなたを選ぶなんてね", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 4})),
-  /* 7 */ seq(line({.text = "ありがとうございます、先輩", .afterclose = false},
+  /* 7 */ seq(line({.text = "扉が、ほんのり光ってる……", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 8 */ seq(line({.text = "（先輩の耳、ちょっと赤かった……？）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
@@ -27,9 +27,9 @@ constexpr auto kScene = scene(
   /* 11 */ seq(fadeIn()),
   /* 12 */ seq(line({.text = "（帰り道も、まだ胸がドキドキしてる）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 13 */ seq(line({.text = "（先輩が守っていた扉……\nいつか、きっと開けてみせる）", .afterclose = false},
+  /* 13 */ seq(line({.text = "（あの扉、きっともうすぐ\nひとりでに開くんだ）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 14 */ seq(line({.text = "（明日、もう一度あの扉へ行こう）", .afterclose = true},
+  /* 14 */ seq(line({.text = "（今夜は、かけらを握って眠ろう）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 15 */ seq(fadeOut()));
 }  // namespace

@@ -19,10 +19,10 @@ constexpr Chara captain(std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage2Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 15, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "くーっ、負けた！\nキミ、なかなかやるじゃないか！", .afterclose = false}, captain(5))),
+  /* 3 */ seq(line({.text = "くーっ、負けた！\nキミ、思ったとおりの強さだな！", .afterclose = false}, captain(5))),
   /* 4 */ seq(line({.text = "こんなに燃えたバトルは久しぶりだ！", .afterclose = true}, captain())),
   /* 5 */ seq(line({.text = "ナツキ先輩の元気、ずっと伝わってきました", .afterclose = true}, avatar(1))),
-  /* 6 */ seq(line({.text = "約束のかけらだ。\n持っていってくれ！", .afterclose = false}, captain())),
+  /* 6 */ seq(line({.text = "ほら、トロフィーはキミのものだ。\nそーれ、パス！", .afterclose = false}, captain())),
   /* 7 */ seq(line({.text = "それから、キミの走りっぷり……\nいや、コーデっぷりに惚れた！", .afterclose = false},
                    captain())),
   /* 8 */ seq(line({.text = "今度、運動部の練習にも\n顔を出してくれよな！", .afterclose = false}, captain())),

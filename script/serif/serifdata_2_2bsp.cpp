@@ -12,7 +12,7 @@ using namespace coord::text::chapter2;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1, .namepos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 4}, kFadeIn)),
-  /* 3 */ seq(line({.text = "うそっ、負けちゃった！？\nわたしの発明コーデが……", .file = "2_94"},
+  /* 3 */ seq(line({.text = "えーっ、そんなあ！\nわたしの発明コーデが……", .file = "2_94"},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 10, .balloon = 6, .type = 4})),
   /* 4 */ seq(line({.text = "レナちゃんの発明コーデ、かわいかったよ"}, {.id = -999, .pos = 1, .emotion = 2})),
   /* 5 */ seq(line({.text = "えへへ、ありがと！\n次はもっとすごいの作るね！", .file = "2_95"},

@@ -61,7 +61,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 4})),
   /* 31 */ seq(line({.text = "この服でコーデバトルしよう！", .file = "2_92", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),
-  /* 32 */ seq(line({.text = "えっ、今から！？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+  /* 32 */ seq(line({.text = "えっ、散らかったままで！？", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 33 */ seq(line({.text = cat<"もちろん！お題は、\n", tagged<kSp2Colour, kSp2Phrase>, "で勝負だよ！">, .file = "2_93",
                      .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 4})),

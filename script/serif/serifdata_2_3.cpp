@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(line({.text = "かけら……ああ、しおりに\n使っていた、あの石ね", .afterclose = false},
                     keeper(kName16))),
   /* 18 */ seq(line({.text = "あれは大切な本に挟んであるわ", .afterclose = false}, keeper(kName16))),
-  /* 19 */ seq(line({.text = "渡してもいいけれど、\nただでというわけにはいかない", .afterclose = true},
+  /* 19 */ seq(line({.text = "本ごと貸してもいいわ。でも、\n図書室には図書室の決まりがあるの", .afterclose = true},
                     keeper(kName16))),
   /* 20 */ seq(line({.text = "もしかして……バトルですか？", .afterclose = true}, avatar(10, 10))),
   /* 21 */ seq(line({.text = "ええ。ただし、ここは図書室。\n騒がしいコーデは禁止よ", .afterclose = false},

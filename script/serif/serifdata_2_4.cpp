@@ -1,6 +1,6 @@
 // 2-4, before the battle: the drama club's dress vanishes at night. The avatar and Miruru
-// come back after dark and corner the shadow carrying it: the costume maker, mending in
-// secret the dress she tore.
+// come back after dark and corner the shadow carrying it: the costume maker, remaking in
+// secret the dress she designed and thinks too plain.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -56,23 +56,23 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line({.text = "――コツ、コツ、コツ……", .afterclose = true}, kNight)),
   /* 26 */ seq(line({.text = "（だれか来る……！）", .afterclose = true}, avatar(10, 6))),
   /* 27 */ seq(narration({.text = "足音は、廊下の向こうへ遠ざかっていった"})),
-  /* 28 */ seq(line({.text = "……行っちゃったみたい", .afterclose = true}, avatar(10))),
+  /* 28 */ seq(line({.text = "……い、今のは危なかった", .afterclose = true}, avatar(10))),
   /* 29 */ seq(line({.text = "……はあ。あなたのせいで\n見つかるところだったわ", .afterclose = true},
                     maker(kUnknownName, 8))),
   /* 30 */ seq(line({.text = "ご、ごめんなさい……\nでも、どうしてドレスを？", .afterclose = true}, avatar(6, 1))),
-  /* 31 */ seq(line({.text = "このドレス、本番前に\n破れてしまったのよ", .afterclose = false},
+  /* 31 */ seq(line({.text = "このドレスは、わたしのデザイン。\nでも、どうしても地味に見えて", .afterclose = false},
                     maker(kUnknownName, 11))),
-  /* 32 */ seq(line({.text = "だから、こっそり直していたの", .afterclose = true}, maker(kUnknownName))),
+  /* 32 */ seq(line({.text = "だから夜ごと、こっそり作り直していたの", .afterclose = true}, maker(kUnknownName))),
   /* 33 */ seq(line({.text = "（盗んだんじゃ、なかったんだ）", .afterclose = false}, avatar(1))),
   /* 34 */ seq(line({.text = "それなら、演劇部のみんなに\n言えばいいのに……", .afterclose = true}, avatar(1))),
   /* 35 */ seq(line({.text = "言えるわけないでしょう！", .afterclose = true}, maker(kUnknownName, 7))),
-  /* 36 */ seq(line({.text = cat<"わたしは衣装係の", kName17, "。\n破ったのは、わたしなの">, .afterclose = false},
+  /* 36 */ seq(line({.text = cat<"わたしは衣装係の", kName17, "。\nみんなの前では、胸を張っていたいの">, .afterclose = false},
                     maker(kName17))),
-  /* 37 */ seq(line({.text = "そうだったんですね……", .afterclose = true}, avatar(3))),
-  /* 38 */ seq(line({.text = "本番は明日。それまでに\n絶対に直してみせるわ", .afterclose = false}, maker(kName17, 5))),
+  /* 37 */ seq(line({.text = "こんなにすてきなドレスなのに……", .afterclose = true}, avatar(3))),
+  /* 38 */ seq(line({.text = "本番は明日。それまでに\n絶対に輝くドレスにしてみせる", .afterclose = false}, maker(kName17, 5))),
   /* 39 */ seq(line({.text = "だから、このことは\nだれにも言わないで", .afterclose = true}, maker(kName17))),
-  /* 40 */ seq(line({.text = "約束します。それと、扉のかけらを……", .afterclose = true}, avatar(3, 10))),
-  /* 41 */ seq(line({.text = "ドレスの飾りにある、この石？\nいいわ、ほしいならバトルよ", .afterclose = false},
+  /* 40 */ seq(line({.text = "だれにも言いません。それと、かけらを……", .afterclose = true}, avatar(3, 10))),
+  /* 41 */ seq(line({.text = "胸もとの飾りのこと？いいわ、でも、\nあなたのコーデで舞台映えを見せて", .afterclose = false},
                     maker(kName17, 9))),
   /* 42 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負！">, .afterclose = true},
                     maker(kName17))),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "そ、それは……その……", .afterclose = false}, masked(6, 10))),
   /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true}, masked(9))),
   /* 8 */ seq(line({.text = "――タタタタッ！"}, {.id = 1, .pos = 2, .type = 3}), unset({.id = 1})),
-  /* 9 */ seq(line({.text = "行っちゃった……", .afterclose = false}, avatar(3))),
+  /* 9 */ seq(line({.text = "……かけら、ちゃんと置いてってくれた", .afterclose = false}, avatar(3))),
   /* 10 */ seq(line({.text = "ひかり先輩、何を隠してるんだろう", .afterclose = true}, avatar(3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace

@@ -20,14 +20,14 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line({.text = "ねえ。わたし、昼間の音楽室でも\n弾いてみようと思うの", .afterclose = false}, kPianist)),
   /* 6 */ seq(line({.text = "震えても、きっと大丈夫。\nあなたのバトルを見てそう思えた", .afterclose = false},
                    kPianist)),
-  /* 7 */ seq(line({.text = "これ、約束のかけらよ", .afterclose = true}, kPianist)),
+  /* 7 */ seq(line({.text = "この子をあなたに。夜のお守りは卒業よ", .afterclose = true}, kPianist)),
   /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, avatar(3))),
   /* 9 */ seq(line({.text = "それと……ひとつ、\n気になることがあるの", .afterclose = false}, kPianist)),
   /* 10 */ seq(line({.text = "夜の学園で、光る何かを見たのよ", .afterclose = false}, kPianist)),
   /* 11 */ seq(line({.text = "中庭のほうで光っていたわ", .afterclose = true}, kPianist)),
-  /* 12 */ seq(line({.text = "光るもの……かけら？", .afterclose = false},
+  /* 12 */ seq(line({.text = "もしかして、かけら……！？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 13 */ seq(line({.text = "中庭……行ってみます！", .afterclose = true}, avatar(1))),
+  /* 13 */ seq(line({.text = "中庭ですね。行ってみます！", .afterclose = true}, avatar(1))),
   /* 14 */ seq(fadeOut()));
 }  // namespace
 

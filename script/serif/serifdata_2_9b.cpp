@@ -1,5 +1,5 @@
 // 2-9, after the battle: Ryou hands the piece over, sleepy Miruru looks in, and Ryou
-// comes back to invite the avatar to the show.
+// comes back to say the avatar's look gave her tomorrow's first song.
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -14,11 +14,11 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 20, .pos = 2})),
   /* 3 */ seq(line({.text = "くぅ～～っ、今のコーデ、最高にシビれたぜ！", .afterclose = false},
                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
-  /* 4 */ seq(line({.text = "約束だ。このかけらは\nあんたに持っていってもらう", .afterclose = true},
+  /* 4 */ seq(line({.text = "歌は、できた。このかけらは\nあんたに持っていってもらう", .afterclose = true},
                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
   /* 5 */ seq(line({.text = "ほ、本当にいいんですか？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 6 */ seq(line({.text = "ああ。もう歌に迷いはないからな", .afterclose = true},
+  /* 6 */ seq(line({.text = "ああ。お守りがなくても、もう歌えるさ", .afterclose = true},
                    {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
   /* 7 */ seq(line({.text = "ライブ、がんばってください。\nきっと嵐みたいになります！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
@@ -31,17 +31,17 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 12 */ seq(unset({.id = 5, .pos = 2})),
   /* 13 */ seq(set({.id = 20, .pos = 2})),
-  /* 14 */ seq(line({.text = "おーい、ちょっと待った！", .afterclose = false},
+  /* 14 */ seq(line({.text = "おーい、言い忘れてた！", .afterclose = false},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
-  /* 15 */ seq(line({.text = "あんたも明日のライブ、見に来いよ", .afterclose = true},
+  /* 15 */ seq(line({.text = "明日の一曲目、あんたのコーデで書けたんだ", .afterclose = true},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
-  /* 16 */ seq(line({.text = "えっ、わたしもいいんですか！？", .afterclose = false},
+  /* 16 */ seq(line({.text = "えっ、わたしのコーデが歌に！？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 17 */ seq(line({.text = "（ライブなんて初めて……\nどんな服で行こうかな）", .afterclose = true},
+  /* 17 */ seq(line({.text = "（わたしのコーデが、だれかの力に……！\n扉まで、あと少しだ）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 10})),
-  /* 18 */ seq(line({.text = "特等席、空けといてやる。\nあんたのコーデ、楽しみにしてるぜ　", .afterclose = false},
+  /* 18 */ seq(line({.text = "曲の名前は『嵐の前夜』。\n今夜のことは、忘れないぜ　", .afterclose = false},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20})),
-  /* 19 */ seq(line({.text = "じゃあな、また明日！", .afterclose = true},
+  /* 19 */ seq(line({.text = "じゃあな、夜道に気をつけろよ！", .afterclose = true},
                     {.id = 20, .pos = 2, .namepos = 2, .name = kName20, .balloon = 5})),
   /* 20 */ seq(fadeOut()));
 }  // namespace

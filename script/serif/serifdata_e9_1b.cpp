@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               fadeIn(),
               set({.id = -999, .pos = 1}, kFadeIn),
               set({.id = 4, .pos = 2, .emotion = 4, .type = 6}, kFadeIn)),
-  /* 2 */ seq(line({.text = "まいったな。\nキミの青、とてもきれいだった", .afterclose = true},
+  /* 2 */ seq(line({.text = "やられたよ。\nキミの青、とてもきれいだった", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 6})),
   /* 3 */ seq(line({.text = "アキラくんの青も、似合ってたよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
               set({.id = 1, .pos = 2, .type = 1}, kFadeIn)),
   /* 2 */ seq(line({.text = "負けたわ。でも、不思議と\n晴れやかな気分よ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 1})),
-  /* 3 */ seq(line({.text = "先輩の花嫁コーデ、本当に\nときめきました！", .afterclose = true},
+  /* 3 */ seq(line({.text = "先輩の花嫁コーデ、本当に\nすてきでした！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 3})),
   /* 4 */ seq(line({.text = "……当然よ。でも、あなたとの勝負で\nまた新しいドレスを思いついたわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 2, .type = 1})),
@@ -37,9 +37,9 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 11 */ seq(line({.text = "（花嫁コーデ展、\n一生の思い出になったな）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 12 */ seq(line({.text = "（いつか本当の花嫁になる日も、\nこんなふうにときめくのかな）", .afterclose = false},
+  /* 12 */ seq(line({.text = "（先輩の次のドレス……\nどんな一着になるのかな）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 14})),
-  /* 13 */ seq(line({.text = "……なんてね！先輩、片付け手伝います！", .afterclose = true},
+  /* 13 */ seq(line({.text = "よーし！先輩、片付け手伝います！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 2, .balloon = 3})),
   /* 14 */ seq(fadeOut()));
 }  // namespace
