@@ -11,10 +11,11 @@
 // Checked: a debugLog call prints exactly the line a reference formatter expects, or
 // raises the ScriptError it expects and prints nothing; an Enum is built exactly when its
 // table names nothing twice (the names and their values worked out from the table, not
-// by the package), else refused with the error of the first name given twice; it answers
+// by the package), else refused with the error of its first fault; it answers
 // what its table defines, has "len" counting its names, refuses undefined names and every
 // write, and stays unchanged after them.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -279,11 +280,11 @@ Key keyOf(std::string_view key) {
   };
   size_t i = digitsAt(0);
   const size_t whole = i;
-  bool fraction = false;
+  bool viaDouble = false;  // a point or an exponent: read as a double
   if (i < t.size() && t[i] == '.') {
     const size_t after = digitsAt(i + 1);
     if (whole == 0 && after == i + 1) return {Key::Name};
-    fraction = true;
+    viaDouble = true;
     i = after;
   } else if (whole == 0) {
     return {Key::Name};
@@ -293,11 +294,11 @@ Key keyOf(std::string_view key) {
     if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
     const size_t after = digitsAt(j);
     if (after == j) return {Key::Name};
-    fraction = true;
+    viaDouble = true;
     i = after;
   }
   if (i != t.size()) return {Key::Name};
-  if (!fraction) {
+  if (!viaDouble) {
     // A whole number in decimal: exact, digit for digit.
     // The least long long is no plain position: position minus 1 would not fit.
     const std::string_view digits = t.substr(std::min(t.find_first_not_of('0'), t.size() - 1));
