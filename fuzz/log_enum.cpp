@@ -9,10 +9,13 @@
 //   ?<name>        (after M or T) reads the name; !<name> writes it
 //
 // Checked: a debugLog call prints exactly the line a reference formatter expects, or
-// raises the ScriptError it expects and prints nothing; an Enum answers what its table defines,
-// has "len" counting its names, refuses undefined names and every write, and stays
-// unchanged after them.
+// raises the ScriptError it expects and prints nothing; an Enum is built exactly when its
+// table names nothing twice (the names and their values worked out from the table, not
+// by the package), else refused with the error of its first fault; it answers
+// what its table defines, has "len" counting its names, refuses undefined names and every
+// write, and stays unchanged after them.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -248,19 +251,134 @@ void logCall(std::string_view format, const std::vector<std::string_view>& argLi
   if (!failed) check(matches(lines[0], *want.line, 0), "debugLog: the line differs from the format filled in: [" + lines[0] + "]");
 }
 
-bool isIdentifier(std::string_view t) {
-  if (t.empty() || !(std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_')) return false;
-  for (char c : t)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-  return t != "inf" && t != "nan" && t != "infinity";
+// What a map key stands for, worked out from the rule rather than by the package's
+// reader: a key that reads as a number (white space around a decimal whole number or
+// fraction, with a sign and an exponent where given) is a list position, any other key a
+// name. A position is plain when the value "position minus 1" holds it: a whole number
+// above the least long long and at most the greatest. Hexadecimal texts, "inf" and "nan"
+// are where readers of numbers part ways: for them no verdict is drawn.
+struct Key {
+  enum Kind { Name, Position, NoPosition, Unsettled } kind = Name;
+  long long at = 0;
+};
+
+Key keyOf(std::string_view key) {
+  constexpr std::string_view space = " \t\n\v\f\r";
+  while (!key.empty() && space.find(key.front()) != std::string_view::npos) key.remove_prefix(1);
+  while (!key.empty() && space.find(key.back()) != std::string_view::npos) key.remove_suffix(1);
+  std::string_view t = key;
+  const bool minus = t.starts_with('-');
+  if (minus || t.starts_with('+')) t.remove_prefix(1);
+  std::string lower;
+  for (char c : t.substr(0, 3)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (lower.starts_with("inf") || lower.starts_with("nan") || lower.starts_with("0x")) return {Key::Unsettled};
+  // digits [. digits] [e [sign] digits], with a digit before or after the point
+  auto digitsAt = [&](size_t i) {
+    size_t j = i;
+    while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
+    return j;
+  };
+  size_t i = digitsAt(0);
+  const size_t whole = i;
+  bool viaDouble = false;  // a point or an exponent: read as a double
+  if (i < t.size() && t[i] == '.') {
+    const size_t after = digitsAt(i + 1);
+    if (whole == 0 && after == i + 1) return {Key::Name};
+    viaDouble = true;
+    i = after;
+  } else if (whole == 0) {
+    return {Key::Name};
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    const size_t after = digitsAt(j);
+    if (after == j) return {Key::Name};
+    viaDouble = true;
+    i = after;
+  }
+  if (i != t.size()) return {Key::Name};
+  if (!viaDouble) {
+    // A whole number in decimal: exact, digit for digit.
+    // The least long long is no plain position: position minus 1 would not fit.
+    const std::string_view digits = t.substr(std::min(t.find_first_not_of('0'), t.size() - 1));
+    if (digits.size() > 19) return {Key::NoPosition};
+    unsigned long long v = 0;
+    for (char c : digits) v = v * 10 + static_cast<unsigned>(c - '0');  // 19 digits fit
+    if (v > 9223372036854775807ull) return {Key::NoPosition};
+    return {Key::Position, minus ? -static_cast<long long>(v) : static_cast<long long>(v)};
+  }
+  double d = 0;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+  if (ec != std::errc() || p != t.data() + t.size()) return {Key::NoPosition};  // past the range of a double
+  if (minus) d = -d;
+  if (d != std::trunc(d) || !(d > -0x1p63 && d < 0x1p63)) return {Key::NoPosition};
+  return {Key::Position, static_cast<long long>(d)};
 }
 
-// A key written as a small whole number, for which the position is plain.
-std::optional<long long> plainPosition(std::string_view t) {
-  if (t.empty() || t.size() > 9 || t[0] == '0') return std::nullopt;
-  for (char c : t)
-    if (c < '0' || c > '9') return std::nullopt;
-  return number(t);
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// What a table promises: the names it defines with their values, in order, or the error
+// that refuses it; nothing where a key or an element is unsettled.
+struct Verdict {
+  bool settled = true;
+  std::optional<std::string> error;
+  std::vector<std::pair<std::string, Enum::Value>> names;
+
+  bool has(std::string_view name) const {
+    return name == "len" ||
+           std::any_of(names.begin(), names.end(), [&](const auto& n) { return n.first == name; });
+  }
+  // Adds a name, or fails the table when it is there already ("len" included).
+  bool add(std::string name, Enum::Value value) {
+    if (has(name)) {
+      error = quoted(name) + " can not be set.";
+      return false;
+    }
+    names.emplace_back(std::move(name), std::move(value));
+    return true;
+  }
+};
+
+Verdict listVerdict(const std::vector<std::string_view>& names) {
+  Verdict v;
+  long long position = 0;
+  for (auto name : names)
+    if (!v.add(std::string(name), position++)) break;
+  return v;
+}
+
+// A position given twice (by two keys that read as one number) is refused too: it
+// would name one place twice.
+Verdict mapVerdict(const std::vector<Enum::MapEntry>& table) {
+  Verdict v;
+  std::vector<long long> positions;
+  for (const auto& [key, element] : table) {
+    const Key k = keyOf(key);
+    const bool counter = std::holds_alternative<Enum::Counter>(element);
+    if (k.kind == Key::Unsettled || (k.kind == Key::Name && counter)) return {false};
+    if (k.kind == Key::Name) {
+      if (!v.add(std::string(key), element)) break;
+      continue;
+    }
+    if (k.kind == Key::NoPosition) {
+      v.error = quoted(key) + " is not a list position.";
+      break;
+    }
+    if (std::find(positions.begin(), positions.end(), k.at) != positions.end()) {
+      v.error = quoted(key) + " can not be set.";
+      break;
+    }
+    positions.push_back(k.at);
+    if (counter) {
+      v.error = quoted(key) + " names no enumerator: a list entry is a number or a text.";
+      break;
+    }
+    const auto* number = std::get_if<long long>(&element);
+    if (!v.add(number ? std::to_string(*number) : std::get<std::string>(element), k.at - 1)) break;
+  }
+  if (v.error) v.names.clear();
+  return v;
 }
 
 void checkReadOnly(const Enum& e, std::string_view name) {
@@ -286,6 +404,12 @@ void read(const Enum& e, std::string_view name) {
   }
 }
 
+std::string describe(bool list, const std::vector<std::string_view>& entries) {
+  std::string s = list ? "list:" : "map:";
+  for (auto l : entries) s += " [" + std::string(l) + "]";
+  return s;
+}
+
 void enumBlock(bool list, const std::vector<std::string_view>& entries, const std::vector<std::string_view>& probes) {
   std::vector<std::string> keys, texts;
   keys.reserve(entries.size());
@@ -304,11 +428,18 @@ void enumBlock(bool list, const std::vector<std::string_view>& entries, const st
                                                   : Enum::Value(texts.emplace_back(rest.empty() ? rest : rest.substr(1)));
     table.emplace_back(key, std::move(element));
   }
+  const Verdict want = list ? listVerdict(names) : mapVerdict(table);
+  const std::string what = describe(list, entries);
   std::optional<Enum> built;
   try {
     built.emplace(list ? Enum::fromList(names) : Enum::fromMap(table));
   } catch (const ScriptError& err) {
     const std::string_view m = err.what();
+    if (want.settled) {
+      check(want.error.has_value(), "Enum: refused a table that names nothing twice: " + std::string(m) + "\n  " + what);
+      check(says(err, *want.error), "Enum: the error says [" + std::string(m) + "], not [" + *want.error + "]\n  " + what);
+      return;
+    }
     const bool cut = std::any_of(entries.begin(), entries.end(), [](auto l) { return l.find('\0') != l.npos; });
     check(m.starts_with('"') && (cut || m.ends_with("\" can not be set.") || m.ends_with("\" is not a list position.") ||
                                  m.ends_with("\" names no enumerator: a list entry is a number or a text.")),
@@ -316,26 +447,24 @@ void enumBlock(bool list, const std::vector<std::string_view>& entries, const st
     return;
   }
   const Enum& e = *built;
-  check(e.len() == (list ? names.size() : table.size()), "Enum: len counts the names of the table");
-  read(e, "len");
-  if (list)
-    for (size_t k = 0; k < names.size(); ++k) check(e.number(names[k]) == static_cast<long long>(k), "Enum: list numbering");
-  for (const auto& [key, element] : table) {
-    if (isIdentifier(key)) check(e.has(key) && e[key] == element, "Enum: a name keeps its element");
-    if (const auto at = plainPosition(key)) {
-      const std::string name = std::holds_alternative<long long>(element) ? std::to_string(std::get<long long>(element))
-                                                                           : std::get<std::string>(element);
-      check(e.number(name) == *at - 1, "Enum: a list position's value");
-    }
+  if (want.settled) {
+    check(!want.error, "Enum: took a table that " + (want.error ? *want.error : std::string()) + "\n  " + what);
+    check(e.len() == want.names.size(), "Enum: len counts the names of the table\n  " + what);
+    for (const auto& [name, value] : want.names)
+      check(e.has(name) && e[name] == value, "Enum: [" + name + "] does not answer its value\n  " + what);
+  } else {
+    check(e.len() == (list ? names.size() : table.size()), "Enum: len counts the names of the table");
   }
+  read(e, "len");
   const Enum copy = e;
   for (auto p : probes) {
-    if (p.front() == '?') read(e, p.substr(1));
-    if (p.front() == '!') checkReadOnly(e, p.substr(1));
+    const std::string_view name = p.substr(1);
+    if (want.settled) check(e.has(name) == want.has(name), "Enum: has [" + std::string(name) + "] differs\n  " + what);
+    if (p.front() == '?') read(e, name);
+    if (p.front() == '!') checkReadOnly(e, name);
   }
   check(copy.len() == e.len(), "Enum: changed by reads or writes");
-  for (const auto& [key, element] : table)
-    if (isIdentifier(key)) check(copy[key] == e[key], "Enum: a copy answers differently");
+  for (const auto& [name, value] : want.names) check(copy[name] == e[name], "Enum: a copy answers differently");
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 // runner is not re-entrant, so they break its promises and are checked for safety only.
 //
 // Checked: the calls on the views and the log lines, in order, against the runner's
-// promises; each call returns, passes the view's own exception on, or raises one
-// ScriptError where a failure is promised.
+// promises, each sequence's story commands (ids and records) against the scene's own
+// table, built afresh from its module for the check, and finishStory exactly once the
+// scene's sequences are all played; each call returns, passes the view's own exception
+// on, or raises one ScriptError where a failure is promised.
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 #include "coordscript/story_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
+#include "script/serif/scene.h"
 
 namespace coord::fuzz {
 namespace {
@@ -41,12 +44,46 @@ const std::vector<std::string>& sceneIds() {
   return ids;
 }
 
+// The scene table of a scene id, built from its module for the check alone: the
+// package's loader never sees these copies.
+const serif::SceneTable* sceneTable(const std::string& id) {
+  static const auto tables = [] {
+    std::map<std::string, std::shared_ptr<const serif::SceneScript>, std::less<>> out;
+    for (const auto& m : platform::builtinModules())
+      if (m.name.starts_with(kScenePrefix))
+        out.emplace(m.name.substr(kScenePrefix.size()), std::dynamic_pointer_cast<const serif::SceneScript>(m.make()));
+    return out;
+  }();
+  const auto it = tables.find(id);
+  return it == tables.end() || !it->second ? nullptr : &it->second->table();
+}
+
+// Record equality, key by key: a key that is absent is not sent.
+bool same(const StoryData& a, const StoryData& b) {
+  return a.text == b.text && a.file == b.file && a.afterclose == b.afterclose;
+}
+bool same(const StoryCharacter& a, const StoryCharacter& b) {
+  return a.id == b.id && a.pos == b.pos && a.namepos == b.namepos && a.name == b.name && a.emotion == b.emotion &&
+         a.balloon == b.balloon && a.type == b.type && a.itemparts == b.itemparts;
+}
+bool same(const StoryAnimation& a, const StoryAnimation& b) { return a.type == b.type && a.time == b.time; }
+bool same(const StorySubparameter& a, const StorySubparameter& b) { return a.id1 == b.id1 && a.text1 == b.text1; }
+template <class T>
+bool same(const std::optional<T>& a, const std::optional<T>& b) {
+  return a.has_value() == b.has_value() && (!a || same(*a, *b));
+}
+bool same(const StoryCommandParams& a, const StoryCommandParams& b) {
+  return same(a.data, b.data) && same(a.character, b.character) && same(a.animation, b.animation) &&
+         same(a.subparameter, b.subparameter);
+}
+
 // One call on a view or one log line, in the order they happened.
 struct Event {
   char what;  // 'L' a log line, else the method letter
   long long view = -1;
-  long long n = 0;
+  long long n = 0;  // the sequence, or the command id
   std::string line;
+  StoryCommandParams params;  // a command's record; its texts are the package's constants
 };
 
 struct HostThrow {};  // the view's own exception: it must reach the host unchanged
@@ -90,15 +127,15 @@ class FuzzView : public StoryViewObject {
   void openSequence(int seq) override { record('o', seq), act('o'); }
   void closeSequence(int seq) override { record('c', seq), act('c'); }
   void finishStory() override { record('f', 0), act('f'); }
-  void exeStoryCommand(STORY_COMMANDID commandId, const StoryCommandParams&) override {
-    record('x', static_cast<long long>(commandId));
+  void exeStoryCommand(STORY_COMMANDID commandId, const StoryCommandParams& params) override {
+    record('x', static_cast<long long>(commandId), params);
     act('x');
   }
 
  private:
-  void record(char what, long long n) {
+  void record(char what, long long n, const StoryCommandParams& params = {}) {
     run.flushLog();
-    run.events.push_back({what, mIndex, n, {}});
+    run.events.push_back({what, mIndex, n, {}, params});
     ++mCalls[static_cast<unsigned char>(what)];
   }
   void act(char method, bool* noId = nullptr) {
@@ -167,7 +204,7 @@ struct Model {
   bool known = false;
   long long view = -1;
   long long seq = 0;
-  bool ended = false;
+  const serif::SceneTable* scene = nullptr;
 };
 Model model;
 
@@ -188,17 +225,29 @@ std::string describe(const std::vector<Event>& events) {
   return s;
 }
 
-// Checks the events from `at` on as one run of sequence `seq` on view `view`: open,
-// its "seq" line, its commands, close; cut short after the method that threw.
-void expectSequence(const std::vector<Event>& ev, size_t at, long long view, long long seq, bool threw) {
-  auto fail = [&](const char* why) { broken(std::string("sequence ") + std::to_string(seq) + ": " + why + ":" + describe(ev)); };
+// Checks the events from `at` on as one run of sequence `seq` of `scene` on view `view`:
+// open, its "seq" line, the sequence's commands as the scene's table holds them, close;
+// cut short after the method that threw.
+void expectSequence(const std::vector<Event>& ev, size_t at, long long view, const serif::SceneTable& scene,
+                    long long seq, bool threw) {
+  auto fail = [&](const std::string& why) {
+    broken("sequence " + std::to_string(seq) + ": " + why + ":" + describe(ev));
+  };
   auto is = [&](size_t i, char what) { return i < ev.size() && ev[i].what == what && ev[i].view == (what == 'L' ? -1 : view); };
   if (!is(at, 'o') || ev[at].n != seq) fail("openSequence expected");
   if (threw && run.threw == 'o') return ev.size() == at + 1 ? void() : fail("calls after a throwing openSequence");
   if (!is(at + 1, 'L') || ev[at + 1].line != "seq" + std::to_string(seq)) fail("its log line expected");
+  const auto commands = scene.sequence(static_cast<size_t>(seq));
   size_t i = at + 2;
-  while (is(i, 'x')) ++i;
-  if (threw && run.threw == 'x') return i == ev.size() && ev[i - 1].what == 'x' ? void() : fail("calls after a throwing command");
+  for (size_t k = 0; is(i, 'x'); ++i, ++k) {
+    if (k == commands.size()) fail("more commands than the scene holds (" + std::to_string(commands.size()) + ")");
+    if (ev[i].n != static_cast<long long>(commands[k].id)) fail("command " + std::to_string(k + 1) + ": another id");
+    if (!same(ev[i].params, commands[k].params)) fail("command " + std::to_string(k + 1) + ": another record");
+  }
+  const size_t issued = i - (at + 2);
+  if (threw && run.threw == 'x') return i == ev.size() && issued > 0 ? void() : fail("calls after a throwing command");
+  if (issued != commands.size())
+    fail(std::to_string(issued) + " commands of the " + std::to_string(commands.size()) + " the scene holds");
   if (!is(i, 'c') || ev[i].n != seq) fail("closeSequence expected");
   if (i + 1 != ev.size()) fail("calls after closeSequence");
   if (threw && run.threw != 'c') fail("an exception from no call of the sequence");
@@ -248,8 +297,10 @@ void enter(std::string_view idText, std::string_view actsText) {
     return;
   }
   check(out != Outcome::ScriptError, "enter: a ScriptError after the scene started");
-  expectSequence(ev, 2, index, 1, out == Outcome::HostThrow);
-  model = {true, index, 1, false};
+  const serif::SceneTable* scene = sceneTable(*id);
+  check(scene != nullptr && scene->sequenceCount() > 0, "enter: a scene played that the package does not hold");
+  expectSequence(ev, 2, index, *scene, 1, out == Outcome::HostThrow);
+  model = {true, index, 1, scene};
 }
 
 void finishSequence(long long n) {
@@ -262,15 +313,15 @@ void finishSequence(long long n) {
   if (!model.known) return;
   check(out != Outcome::ScriptError, "finishSequence: a ScriptError while a scene is held");
   ++model.seq;
-  const bool finished = ev.size() == 2 && ev[1].what == 'f' && ev[1].view == model.view;
-  if (model.ended || finished) {
-    // Every scene the package holds has at least three sequences.
-    check(finished && model.seq > 3, "finishSequence: finishStory expected once the scene has ended" + describe(ev));
+  if (model.seq > static_cast<long long>(model.scene->sequenceCount())) {
+    // Past the scene's last sequence: finishStory alone, each time.
+    check(ev.size() == 2 && ev[1].what == 'f' && ev[1].view == model.view,
+          "finishSequence: finishStory expected once the scene's " + std::to_string(model.scene->sequenceCount()) +
+              " sequences are played" + describe(ev));
     check(out == Outcome::Returned || run.threw == 'f', "finishSequence: finishStory's exception only");
-    model.ended = true;
     return;
   }
-  expectSequence(ev, 1, model.view, model.seq, out == Outcome::HostThrow);
+  expectSequence(ev, 1, model.view, *model.scene, model.seq, out == Outcome::HostThrow);
 }
 
 }  // namespace

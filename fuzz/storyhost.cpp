@@ -11,19 +11,28 @@
 //                     arguments or as --svg=<file>; "o" alone gives an empty path
 //   r<text>           any argument, except that one naming --svg is made a plain word:
 //                     --svg is only ever given a file in the temporary directory
+//   x<k>              no argument: standard output is a descriptor whose writes fail,
+//                     /dev/full (k 0), a pipe whose reader is gone (1) or closed (2)
 //
 // Checked: the exit status is 0, 1 or 2; an unknown command is a usage error (2); a
 // command line built to the commands' forms is a usage error exactly when a number is
 // malformed or out of range, an argument is missing or too many, or an option does not
 // belong; a failure says why on standard error, a success writes its document, and a
-// drawn map is in its file.
+// drawn map is in its file, whole. With standard output failing, no run succeeds: a
+// document that could not be written is an error (1), a usage error stays one (2).
 #include <fcntl.h>
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,7 +66,18 @@ std::string pick(const List& list, std::string_view k) {
   return std::string(list[static_cast<size_t>((n % size + size) % size)]);
 }
 
+// The one folder every --svg file of this process goes into; emptied after each run.
 std::string tempDir;
+
+// Removes everything inside the temporary folder, never the folder itself; never throws,
+// whatever names a run left there.
+void clearTempDir() {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(tempDir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    std::filesystem::remove_all(it->path(), ignored);
+  }
+}
 
 // What each command takes after its name: slots (n a number, t a text; capitals are
 // optional) and the options it knows.
@@ -103,6 +123,7 @@ struct CommandLine {
   bool formed = true;             // built to the forms: the status is predicted
   bool usageError = false;        // the prediction
   bool draws = false;             // a formed map command with --svg
+  int lost = -1;                  // standard output fails, in the way x<k> names; -1 not
 };
 
 CommandLine decode(const std::vector<std::string_view>& block) {
@@ -164,6 +185,7 @@ CommandLine decode(const std::vector<std::string_view>& block) {
       case 'd': positional(pick(kSmall, v) + suffix); break;
       case 'g': positional(pick(kGroups, v) + suffix); break;
       case 's': positional(pick(scenes, v) + suffix); break;
+      case 'x': cl.lost = static_cast<int>((number(v) % 3 + 3) % 3); break;
       case 'n': {
         const std::string_view text = v.empty() ? v : v.substr(1);
         const char how = v.empty() ? '0' : v[0];
@@ -223,9 +245,10 @@ CommandLine decode(const std::vector<std::string_view>& block) {
   return cl;
 }
 
-// Standard output and standard error of a run, caught in memory.
+// Standard error of a run, caught in memory, and standard output too unless it is to fail.
 struct Captured {
-  Captured() : out(std::cout.rdbuf(&outBuf)), err(std::cerr.rdbuf(&errBuf)) {}
+  explicit Captured(bool keepStdout)
+      : out(keepStdout ? std::cout.rdbuf() : std::cout.rdbuf(&outBuf)), err(std::cerr.rdbuf(&errBuf)) {}
   ~Captured() {
     std::cout.rdbuf(out);
     std::cerr.rdbuf(err);
@@ -237,22 +260,63 @@ struct Captured {
   std::streambuf* err;
 };
 
+// Standard output on a real descriptor whose writes fail, for as long as it lives; then
+// back on what it was (the null device), with nothing of the lost output kept.
+class FailingStdout {
+ public:
+  explicit FailingStdout(int how) : mSaved(dup(STDOUT_FILENO)) {
+    check(mSaved >= 0 && std::fflush(stdout) == 0, "standard output can not be set aside");
+    if (how == 0) {
+      const int full = open("/dev/full", O_WRONLY);
+      check(full >= 0 && dup2(full, STDOUT_FILENO) == STDOUT_FILENO, "no /dev/full");
+      close(full);
+    } else if (how == 1) {
+      int ends[2];
+      check(pipe(ends) == 0 && dup2(ends[1], STDOUT_FILENO) == STDOUT_FILENO, "no pipe");
+      close(ends[0]);  // the reader is gone before anything is written
+      close(ends[1]);
+    } else {
+      close(STDOUT_FILENO);
+    }
+  }
+  ~FailingStdout() {
+    __fpurge(stdout);
+    std::clearerr(stdout);
+    dup2(mSaved, STDOUT_FILENO);
+    close(mSaved);
+    std::cout.clear();
+  }
+  FailingStdout(const FailingStdout&) = delete;
+  FailingStdout& operator=(const FailingStdout&) = delete;
+
+ private:
+  int mSaved;
+};
+
+std::string contents(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void runBlock(const std::vector<std::string_view>& block) {
   CommandLine cl = decode(block);
   std::vector<char*> argv;
   for (auto& a : cl.args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  for (const auto& f : cl.files) std::filesystem::remove(f);
+  const bool lost = cl.lost >= 0;
 
   int status = 0;
   std::string out, err;
   {
-    Captured io;
+    Captured io(lost);
+    std::optional<FailingStdout> failing;
+    if (lost) failing.emplace(cl.lost);
     status = storyhost::run(static_cast<int>(argv.size() - 1), argv.data());
+    failing.reset();
     out = io.outBuf.str();
     err = io.errBuf.str();
   }
-  std::string line;
+  std::string line = lost ? " (standard output fails, way " + std::to_string(cl.lost) + ")" : "";
   for (const auto& a : cl.args) line += " [" + a + "]";
   check(status == 0 || status == 1 || status == 2, "an exit status other than 0, 1 or 2:" + line);
   const std::string_view command = cl.args.size() > 1 ? std::string_view(cl.args[1]) : std::string_view();
@@ -263,15 +327,19 @@ void runBlock(const std::vector<std::string_view>& block) {
           (cl.usageError ? "a usage error taken:" : "a usage error where the command line fits its command:") + line +
               " -> " + std::to_string(status) + "\n" + err);
   if (status != 0) check(err.find("storyhost: ") != std::string::npos, "a failure without its reason:" + line);
+  // Every success writes a document, so with standard output failing none is a success.
+  if (lost) check(status != 0, "lost output reported as done:" + line);
   if (status == 0) check(!out.empty(), "a success that wrote nothing:" + line);
-  if (status == 0 && cl.draws) {
+  if (cl.draws) {
+    // The drawing alone: with standard output closed, the file may take its descriptor.
     std::error_code ec;
-    check(std::filesystem::file_size(cl.files.back(), ec) > 0 && !ec, "a map drawn into no file:" + line);
+    const std::string& file = cl.files.back();
+    if (status == 0 || (lost && std::filesystem::is_regular_file(file, ec))) {
+      const std::string svg = contents(file);
+      check(svg.starts_with("<svg ") && svg.ends_with("</svg>\n"), "a map drawn into no file, or not whole:" + line);
+    }
   }
-  for (const auto& f : cl.files) {
-    std::error_code ec;
-    std::filesystem::remove(f, ec);
-  }
+  clearTempDir();
 }
 
 void removeTempDir() {
@@ -289,6 +357,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!mkdtemp(pattern.data())) broken("no temporary directory");
   tempDir = pattern;
   std::atexit(removeTempDir);
+  // A pipe whose reader is gone fails the write instead of ending the process.
+  std::signal(SIGPIPE, SIG_IGN);
   // The package's default log sink writes to standard output between runs; nowhere.
   if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDOUT_FILENO), close(null);
   return 0;
