@@ -40,7 +40,7 @@ TEST(StoryhostCli, NumbersAreDecimalWithOrWithoutLeadingZeros) {
   for (const auto& c : cases) {
     const HostRun r = storyhost(c.args);
     const HostRun want = storyhost(c.same);
-    EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+    EXPECT_EQ(r.status, want.status) << c.args << "\n" << r.err;
     EXPECT_EQ(r.out, want.out) << c.args;
     EXPECT_EQ(r.err, want.err) << c.args;
   }
@@ -179,9 +179,16 @@ TEST(StoryhostCli, WorldsAndCharactersListWhatCanBeAskedFor) {
   const HostRun characters = storyhost("characters");
   ASSERT_EQ(characters.status, 0) << characters.err;
   EXPECT_EQ(characters.err, "");
-  EXPECT_THAT(characters.out, HasSubstr("\n4    GACHA 4, "));
+  EXPECT_THAT(characters.out, ::testing::StartsWith("id   name          line groups (number of lines)\n"));
+  // Names as the scenes give them, padded by the columns they take.
+  EXPECT_THAT(characters.out, HasSubstr("\n4    アキラ        GACHA 4, "));
+  EXPECT_THAT(characters.out, HasSubstr("\n5    ミルル        EVENT_TOP 3\n"));
+  // A character who only battles goes by its rival name.
+  EXPECT_THAT(characters.out, HasSubstr("\n41   ローズ        none\n"));
   EXPECT_THAT(characters.out, HasSubstr("PUZBOX 3"));
   EXPECT_THAT(characters.out, Not(HasSubstr("\n43   ")));  // no module for 43
+  EXPECT_THAT(characters.out,
+              ::testing::EndsWith("\nIn the story without a character module: 43 ミラージュ, 99 (the incidental speaker).\n"));
   // The list's groups are the ones `lines` answers.
   EXPECT_EQ(Json::parse(storyhost("lines 4 GACHA").out)["seriflist"].size(), 4u);
 }
