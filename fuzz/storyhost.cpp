@@ -89,16 +89,16 @@ struct Form {
   bool svg = false;
 };
 constexpr std::array<Form, 11> kForms = {{{"play", "t", true, true},
-                                          {"scenes", ""},
-                                          {"worlds", ""},
-                                          {"characters", ""},
+                                          {"scenes", "", true},
+                                          {"worlds", "", true},
+                                          {"characters", "", true},
                                           {"worldmap", "", true},
                                           {"map", "nn", true, false, true},
                                           {"stage", "nnn", true},
                                           {"lines", "nt", true},
                                           {"offsets", "n", true},
                                           {"outing", "nN", true},
-                                          {"help", "T"}}};
+                                          {"help", "T", true}}};
 
 // A number the commands take: decimal, one minus at most, in the range of long long.
 bool wellFormed(std::string_view t) {

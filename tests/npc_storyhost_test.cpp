@@ -63,7 +63,7 @@ TEST(StoryhostNpc, OutingKeepsEntryEmptyAndNoRecordApart) {
   EXPECT_EQ(Json::parse(storyhost("outing 1 28").out), Json::object());
   EXPECT_EQ(Json::parse(storyhost("outing 4 1").out), Json::object());
   const HostRun none = storyhost("outing 3 0");
-  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.status, 1);
   EXPECT_TRUE(Json::parse(none.out).is_null());
 
   const HostRun drawn = storyhost("outing 2");
@@ -87,7 +87,7 @@ TEST(StoryhostNpc, ExitStatus) {
       EXPECT_TRUE(r.out.empty()) << c.args;
     }
   }
-  EXPECT_THAT(storyhost("offsets 43").err, ::testing::HasSubstr("module 'npc.npcdata_43' not found"));
+  EXPECT_THAT(storyhost("offsets 43").err, ::testing::HasSubstr("character 43 speaks in the story but has no character module"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The console host's command line: numbers read as decimal, output that could not be
-// written reported as a failure, help and usage, --quiet, and the discovery lists.
+// written reported as a failure, help and usage, --quiet, and the discovery lists; and,
+// in process, the numbers it prints.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -7,13 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "tests/storyhost_run.h"
+#include "tools/storyhost/storyhost.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ TEST(StoryhostCli, NumbersAreDecimalWithOrWithoutLeadingZeros) {
   for (const auto& c : cases) {
     const HostRun r = storyhost(c.args);
     const HostRun want = storyhost(c.same);
-    EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+    EXPECT_EQ(r.status, want.status) << c.args << "\n" << r.err;
     EXPECT_EQ(r.out, want.out) << c.args;
     EXPECT_EQ(r.err, want.err) << c.args;
   }
@@ -179,11 +183,48 @@ TEST(StoryhostCli, WorldsAndCharactersListWhatCanBeAskedFor) {
   const HostRun characters = storyhost("characters");
   ASSERT_EQ(characters.status, 0) << characters.err;
   EXPECT_EQ(characters.err, "");
-  EXPECT_THAT(characters.out, HasSubstr("\n4    GACHA 4, "));
+  EXPECT_THAT(characters.out, ::testing::StartsWith("id   name          line groups (number of lines)\n"));
+  // Names as the scenes give them, padded by the columns they take.
+  EXPECT_THAT(characters.out, HasSubstr("\n4    アキラ        GACHA 4, "));
+  EXPECT_THAT(characters.out, HasSubstr("\n5    ミルル        EVENT_TOP 3\n"));
+  // A character who only battles goes by its rival name.
+  EXPECT_THAT(characters.out, HasSubstr("\n41   ローズ        none\n"));
   EXPECT_THAT(characters.out, HasSubstr("PUZBOX 3"));
   EXPECT_THAT(characters.out, Not(HasSubstr("\n43   ")));  // no module for 43
+  EXPECT_THAT(characters.out,
+              ::testing::EndsWith("\nIn the story without a character module: 43 ミラージュ, 99 (the incidental speaker).\n"));
   // The list's groups are the ones `lines` answers.
   EXPECT_EQ(Json::parse(storyhost("lines 4 GACHA").out)["seriflist"].size(), 4u);
+}
+
+// A whole number prints as an integer only where it fits one; any other value keeps its
+// own form (JSON has no NaN or infinity: those print as null), and none is cast out of
+// range on the way.
+TEST(StoryhostCli, NumbersPrintAsIntegersOnlyWhereTheyFit) {
+  struct Case {
+    double value;
+    const char* printed;
+    bool integer;
+  };
+  const Case cases[] = {
+      {2, "2", true},
+      {-0.0, "0", true},
+      {1.5, "1.5", false},
+      {-993, "-993", true},
+      {0x1p62, "4611686018427387904", true},
+      {-0x1p63, "-9223372036854775808", true},  // LLONG_MIN itself
+      {0x1p63, "9.223372036854776e+18", false},  // one past LLONG_MAX
+      {-0x1p64, "-1.8446744073709552e+19", false},
+      {1e300, "1e+300", false},
+      {std::numeric_limits<double>::infinity(), "null", false},
+      {-std::numeric_limits<double>::infinity(), "null", false},
+      {std::nan(""), "null", false},
+  };
+  for (const auto& c : cases) {
+    const auto j = storyhost::number(c.value);
+    EXPECT_EQ(j.dump(), c.printed) << c.value;
+    EXPECT_EQ(j.is_number_integer(), c.integer) << c.value;
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,14 +55,16 @@ TEST(StoryhostMap, MapPrintsTheMapInfoInFieldOrder) {
   EXPECT_EQ(r.out.find("MapView_"), std::string::npos) << "log lines stay off standard output";
 }
 
+// Nothing found prints null, says so and exits 1.
 TEST(StoryhostMap, NothingPrintsNull) {
   Outcome r = storyhost("map 101 30");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Json::parse(r.out), Json(nullptr));
   r = storyhost("stage 100 2005 10");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Json::parse(r.out), Json(nullptr));
-  EXPECT_NE(r.err.find("MapView_getStageInfo() nil"), std::string::npos);
+  EXPECT_NE(r.err.find("MapView_getStageInfo() nil\n"), std::string::npos);
+  EXPECT_TRUE(r.err.ends_with("storyhost: no stage 2005 in world 100 (storyhost worlds lists them)\n")) << r.err;
 }
 
 TEST(StoryhostMap, StagePrintsTheRecordWithItsDifficulty) {
@@ -100,8 +104,8 @@ TEST(StoryhostMap, FailuresExitByKind) {
     std::string message;
   };
   const Case cases[] = {
-      {"map 107 10", 1, "module 'map.mapdata_107' not found"},
-      {"stage 30999 2001 10", 1, "module 'map.mapdata_30999' not found"},
+      {"map 107 10", 1, "world 107 is on the world map but has no map"},
+      {"stage 30999 2001 10", 1, "no world 30999 (storyhost worlds lists them)"},
       {"map abc 10", 2, ""},
       {"map 101", 2, ""},
       {"stage 101 x 10", 2, ""},
@@ -181,6 +185,68 @@ TEST(StoryhostMap, SvgIsReadable) {
   const Outcome r = storyhost("map 101 10 --svg /nonexistent_dir/x.svg");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("could not write /nonexistent_dir/x.svg: No such file or directory"), std::string::npos) << r.err;
+}
+
+// Every map's drawing names its world and difficulty, is wide enough for its header,
+// and its legend lists the marks that map has and no other.
+TEST(StoryhostMap, SvgHeaderAndLegendFitTheMap) {
+  const fs::path dir = fs::path(::testing::TempDir()) / ("storyhost_svg_all_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  // Wider than any font draws them: a wide character one em, any other 0.6 of one.
+  auto drawnWidth = [](const std::string& utf8, double size) {
+    double ems = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+      if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ems += static_cast<unsigned char>(utf8[i]) >= 0xE0 ? 1 : 0.6;
+    return ems * size;
+  };
+  auto between = [](const std::string& s, const std::string& from, const std::string& to, std::size_t at = 0) {
+    const auto b = s.find(from, at);
+    if (b == std::string::npos) return std::string();
+    return s.substr(b + from.size(), s.find(to, b + from.size()) - b - from.size());
+  };
+  std::map<long long, std::string> easy;
+  for (long long world : {100, 101, 102, 103, 104, 105, 106, 30001, 30002, 30003, 30004, 30005, 30006}) {
+    for (long long difficulty : {10, 20}) {
+      const std::string name = std::to_string(world) + "_" + std::to_string(difficulty);
+      const fs::path file = dir / (name + ".svg");
+      ASSERT_EQ(storyhost("map " + std::to_string(world) + " " + std::to_string(difficulty) + " --quiet --svg " +
+                          file.string())
+                    .status,
+                0)
+          << name;
+      const std::string svg = slurp(file);
+      const Json info = Json::parse(storyhost("map " + std::to_string(world) + " " + std::to_string(difficulty) + " -q").out);
+      // The header: the map's title, then its world, difficulty, background and music.
+      const std::string header = between(svg, "<g id=\"header\">", "</g>");
+      const std::string title = between(header, "font-size=\"16\">", "</text>");
+      const std::string note = between(header, "fill=\"#555555\">", "</text>");
+      EXPECT_EQ(title, info["title"].get<std::string>()) << name;
+      EXPECT_EQ(note, "world " + std::to_string(world) + (difficulty == 10 ? ", EASY (10)" : ", HARD (20)") + " · " +
+                          info["file"].get<std::string>() + " · " + info["bgm"].get<std::string>())
+          << name;
+      const double width = std::stod(between(svg, " width=\"", "\""));
+      EXPECT_GE(width, 8 + drawnWidth(title, 16)) << name << ": the title is cut";
+      EXPECT_GE(width, 8 + drawnWidth(note, 11)) << name << ": the note is cut";
+      // The legend: one row per kind of path drawn, the stage, the ring where there is one.
+      std::set<std::string> rows, want = {"stage (its ids)"};
+      const std::string legend = between(svg, "<g id=\"legend\"", "</g>");
+      for (std::size_t at = legend.find("\">"); at != std::string::npos; at = legend.find("\">", at + 1)) {
+        const std::string text = legend.substr(at + 2, legend.find('<', at) - at - 2);
+        if (!text.empty() && text != "\n") rows.insert(text);
+      }
+      const char* kinds[] = {"normal path", "special-route path", "event path"};
+      for (const auto& w : info["wayPoints"]) want.insert(kinds[w["type"].get<int>() - 1]);
+      for (const auto& e : info["eventPoints"])
+        if (e.contains("eventfirst")) want.insert("first event stage");
+      EXPECT_EQ(rows, want) << name;
+      if (difficulty == 10) {
+        easy[world] = svg;
+      } else {
+        EXPECT_NE(svg, easy[world]) << name << ": EASY and HARD draw alike";
+      }
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(StoryhostPlay, ExitStatuses) {
   };
   const Case cases[] = {
       {"play 0_7", 0, ""},
-      {"play e4_1", 1, "module 'serif.serifdata_e4_1' not found"},
-      {"play 'no such scene'", 1, "not found"},
+      {"play e4_1", 1, "no scene \"e4_1\""},
+      {"play 'no such scene'", 1, "no scene \"no such scene\""},
       {"play", 2, "FID is required"},
       {"play 0_7 --loud", 2, "--loud"},
       {"dance", 2, "dance"},
@@ -172,7 +172,7 @@ TEST(StoryhostPlay, ScriptFormOfAMissingSceneFailsWithNothingPrinted) {
   const auto r = runStoryhost("play e4_1");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("module 'serif.serifdata_e4_1' not found"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no scene \"e4_1\" (storyhost scenes lists them)"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Runs the console host as a separate program and captures what it prints.
+// Runs the console host (or another program) apart and captures what it prints.
 #pragma once
 
 #include <array>
@@ -18,12 +18,13 @@ struct HostRun {
   std::string err;
 };
 
-// `args` is passed to the shell as it stands; tests give only fixed words.
-inline HostRun runStoryhost(const std::string& args) {
+// Runs `program` with `args`, both passed to the shell as they stand; tests give only
+// fixed words.
+inline HostRun runProgram(const std::string& program, const std::string& args) {
   char errPath[] = "/tmp/storyhost-err-XXXXXX";
   int fd = mkstemp(errPath);
   if (fd >= 0) close(fd);
-  std::string command = std::string(STORYHOST_PATH) + " " + args + " 2>" + errPath;
+  std::string command = program + " " + args + " 2>" + errPath;
   HostRun r;
   if (FILE* p = popen(command.c_str(), "r")) {
     std::array<char, 4096> buf{};
@@ -39,5 +40,7 @@ inline HostRun runStoryhost(const std::string& args) {
   std::remove(errPath);
   return r;
 }
+
+inline HostRun runStoryhost(const std::string& args) { return runProgram(STORYHOST_PATH, args); }
 
 }  // namespace coord::testing

@@ -3,12 +3,9 @@
 // ScriptError and prints nothing.
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 namespace coord {
@@ -24,84 +21,15 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 using LogSink = std::function<void(std::string_view line)>;
 void setLogSink(LogSink sink);
 
-namespace detail {
+}  // namespace coord
 
-// The installed sink, empty for standard output; set only through setLogSink. While
-// the sink runs, a replacement waits in `pending` until its outermost call returns.
-struct LogSinkSlot {
-  LogSink sink;
-  int running = 0;
-  std::optional<LogSink> pending;
-};
-inline LogSinkSlot& logSinkSlot() {
-  static LogSinkSlot slot;
-  return slot;
-}
-void printToStdout(std::string_view line);
-void installPendingSink(LogSinkSlot& slot);
+// The inline fast path behind debugLog; nothing in it is for a host to call.
+#include "coordscript/detail/log.h"
 
-class SinkCall {
- public:
-  explicit SinkCall(LogSinkSlot& slot) : mSlot(slot) { ++mSlot.running; }
-  ~SinkCall() {
-    if (--mSlot.running == 0 && mSlot.pending) installPendingSink(mSlot);
-  }
-  SinkCall(const SinkCall&) = delete;
-  SinkCall& operator=(const SinkCall&) = delete;
+namespace coord {
 
- private:
-  LogSinkSlot& mSlot;
-};
-
-// Hands a finished line to the console. Inline, as every story sequence writes two.
-[[gnu::always_inline]] inline void printLogLine(std::string_view line) {
-  LogSinkSlot& slot = logSinkSlot();
-  if (!slot.sink) return printToStdout(line);
-  SinkCall call(slot);
-  slot.sink(line);
-}
-
-[[noreturn]] void noFormat();
-
-template <class T>
-inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
-
-// A whole number as the log takes it: unsigned values stay unsigned, so none wraps.
-template <class T>
-[[gnu::always_inline]] inline auto logWhole(T v) {
-  if constexpr (std::is_enum_v<T>)
-    return logWhole(static_cast<std::underlying_type_t<T>>(v));
-  else if constexpr (std::is_unsigned_v<T>)
-    return static_cast<unsigned long long>(v);
-  else
-    return static_cast<long long>(v);
-}
-
-// The forms of the lines every story sequence writes: a fixed text, or one "%d" with a
-// whole number. Built in the caller, so that a literal format is looked through at
-// compile time; any other form goes to debugLogArgs.
-[[gnu::always_inline]] inline void logFixed(std::string_view format) {
-  if (format.find('%') == std::string_view::npos) return printLogLine(format);
-  debugLogArgs(format, {});
-}
-
-template <class I>
-[[gnu::always_inline]] inline void logInteger(std::string_view format, I value) {
-  constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the length of LLONG_MIN or ULLONG_MAX
-  const std::size_t at = format.find('%');
-  if (at != std::string_view::npos && at + 1 < format.size() && format[at + 1] == 'd' &&
-      format.find('%', at + 2) == std::string_view::npos && format.size() - 2 + kNumber <= kLine) {
-    char line[kLine];
-    format.copy(line, at);
-    char* end = std::to_chars(line + at, line + at + kNumber, value).ptr;
-    end += format.copy(end, format.size() - at - 2, at + 2);
-    return printLogLine(std::string_view(line, static_cast<std::size_t>(end - line)));
-  }
-  debugLogArgs(format, {LogArg(value)});
-}
-
-}  // namespace detail
-
+// Formats one line and hands it to the sink; the fixed lines and the one-number lines
+// that every sequence writes go the short way.
 template <class... Args>
 [[gnu::always_inline]] inline void debugLog(std::string_view format, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
@@ -109,27 +37,7 @@ template <class... Args>
   } else if constexpr (sizeof...(Args) == 1 && (detail::kLogsAsInteger<Args> && ...)) {
     detail::logInteger(format, detail::logWhole(args)...);
   } else {
-    auto arg = [](const auto& a) -> LogArg {
-      using T = std::decay_t<decltype(a)>;
-      if constexpr (std::is_same_v<T, bool>) {
-        static_assert(!std::is_same_v<T, bool>, "debugLog takes numbers and texts");
-        return {};
-      } else if constexpr (detail::kLogsAsInteger<T>) {
-        return detail::logWhole(a);
-      } else if constexpr (std::is_floating_point_v<T>) {
-        return static_cast<double>(a);
-      } else if constexpr (std::is_same_v<T, LogArg> || std::is_same_v<T, std::monostate>) {
-        return a;
-      } else if constexpr (std::is_null_pointer_v<T>) {
-        return std::monostate{};
-      } else if constexpr (std::is_pointer_v<T> && !std::is_array_v<std::remove_cvref_t<decltype(a)>>) {
-        // A null text is a missing argument, not an empty one.
-        return a ? LogArg(std::string_view(a)) : LogArg(std::monostate{});
-      } else {
-        return std::string_view(a);
-      }
-    };
-    debugLogArgs(format, {arg(args)...});
+    debugLogArgs(format, {detail::logArg(args)...});
   }
 }
 

@@ -3,31 +3,55 @@
 # package into a scratch prefix and finds it with find_package (the README's CMake
 # lines, consumer/CMakeLists.txt); MODE "subproject" adds the source tree with
 # add_subdirectory.
-file(REMOVE_RECURSE ${WORK_DIR})
+#
+# The subproject builds the whole library from source, so its folder is kept between
+# runs and built incrementally: only the first run pays for the library. The install
+# route starts afresh, so that no header from an earlier install can hide a missing one.
 set(src ${WORK_DIR}/src)
-file(COPY ${SOURCE_DIR}/examples/play_scene.cpp DESTINATION ${src})
 set(configure_args)
+if(GENERATOR)
+  list(APPEND configure_args -G ${GENERATOR})
+endif()
 if(MODE STREQUAL "install")
+  file(REMOVE_RECURSE ${WORK_DIR})
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${WORK_DIR}/prefix RESULT_VARIABLE rc)
   if(rc)
     message(FATAL_ERROR "install failed")
   endif()
   file(COPY ${SOURCE_DIR}/tests/package/consumer/CMakeLists.txt DESTINATION ${src})
-  set(configure_args -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
+  list(APPEND configure_args -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
 elseif(MODE STREQUAL "subproject")
   file(COPY ${SOURCE_DIR}/tests/package/subproject/CMakeLists.txt DESTINATION ${src})
-  file(CREATE_LINK ${SOURCE_DIR} ${src}/coordscript SYMBOLIC)
+  if(NOT IS_SYMLINK ${src}/coordscript)
+    file(CREATE_LINK ${SOURCE_DIR} ${src}/coordscript SYMBOLIC)
+  endif()
 else()
   message(FATAL_ERROR "MODE is install or subproject, not '${MODE}'")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${src} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX} ${configure_args}
-  RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "configure of the consumer failed")
+# Copying keeps the file's time, so an unchanged example rebuilds nothing.
+file(COPY ${SOURCE_DIR}/examples/play_scene.cpp DESTINATION ${src})
+# A kept build folder reconfigures itself when its CMake files change.
+if(NOT EXISTS ${WORK_DIR}/build/CMakeCache.txt)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${src} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX} ${configure_args}
+    RESULT_VARIABLE rc)
+  if(rc)
+    file(REMOVE_RECURSE ${WORK_DIR}/build)
+    message(FATAL_ERROR "configure of the consumer failed")
+  endif()
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build --parallel 4 RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "build of the consumer failed")
+endif()
+if(MODE STREQUAL "subproject")
+  # The game's own install gets nothing of the package.
+  file(REMOVE_RECURSE ${WORK_DIR}/installed)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${WORK_DIR}/installed
+    RESULT_VARIABLE rc OUTPUT_QUIET)
+  file(GLOB_RECURSE installed RELATIVE ${WORK_DIR}/installed ${WORK_DIR}/installed/*)
+  if(rc OR installed)
+    message(FATAL_ERROR "the game's install failed (${rc}) or installed the package's files: ${installed}")
+  endif()
 endif()
 execute_process(COMMAND ${WORK_DIR}/build/play_scene RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc)

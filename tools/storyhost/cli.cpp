@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "coordscript/error.h"
@@ -37,7 +38,13 @@ const CLI::Validator kNotEmpty([](std::string& s) { return s.empty() ? std::stri
 constexpr const char* kDescription =
     "storyhost: a console host for the story package. It plays scenes as the game's host\n"
     "would and prints the package's records (JSON on standard output; the package's log\n"
-    "lines on standard error, silenced by --quiet).\n"
+    "lines on standard error, silenced by --quiet, which every command takes).\n"
+    "\n"
+    "Exit status: 0 when the package found what was asked; 1 when it found nothing (no map\n"
+    "info for that difficulty, no such stage, an empty line list, an empty outing record:\n"
+    "the answer is printed all the same, and one line on standard error says what was not\n"
+    "found), when there is no such scene, world or character, or when output is lost;\n"
+    "2 for a command line that does not fit its command.\n"
     "\n"
     "Scene ids: <chapter>_<n> is the scene before a stage's battle and <chapter>_<n>b the\n"
     "one after a won battle (chapter 0 the prologue, from 0_7; chapters 1 to 6);\n"
@@ -73,6 +80,7 @@ int run(int argc, char** argv) {
   auto* help = app.add_subcommand("help", "print this help, or a command's");
   auto helpTopic = std::make_shared<std::string>();
   help->add_option("COMMAND", *helpTopic, "the command to explain");
+  quietFlag(help);
 
   {
     auto* sub = app.add_subcommand("play", "play a scene through to finishStory");
@@ -142,7 +150,9 @@ int run(int argc, char** argv) {
   }
   {
     auto* sub = app.add_subcommand("outing", "print an outing's result line, drawn or at a position");
-    sub->footer("Prints null for no record and {} for an empty one.");
+    sub->footer(
+        "Prints null for no record (a position of 0 or below) and {} for an empty one (a\n"
+        "type other than the three, a position past the table's end), and then exits 1.");
     auto type = std::make_shared<long long>(0);
     auto position = std::make_shared<long long>(0);
     whole(sub, "TYPE", *type, "result type: 1 NORMAL, 2 SRARE, 3 LIMIT");
@@ -154,15 +164,14 @@ int run(int argc, char** argv) {
       command = [=] { return outing(*type, at); };
     });
   }
-  app.add_subcommand("scenes", "list every scene with its stage and world")->callback([&] {
-    command = [] { return scenes(); };
-  });
-  app.add_subcommand("worlds", "list every world with its title and stage ids")->callback([&] {
-    command = [] { return worlds(); };
-  });
-  app.add_subcommand("characters", "list every character with its line groups")->callback([&] {
-    command = [] { return characters(); };
-  });
+  for (auto [name, what, list] : {std::tuple{"scenes", "list every scene with its stage and world", &scenes},
+                                  std::tuple{"worlds", "list every world with its title and stage ids", &worlds},
+                                  std::tuple{"characters", "list every character with its name and line groups",
+                                             &characters}}) {
+    auto* sub = app.add_subcommand(name, what);
+    quietFlag(sub);  // the lists print no log lines; taken so that every command takes it
+    sub->callback([&command, list = list] { command = list; });
+  }
 
   auto subcommandNamed = [&](const std::string& name) -> CLI::App* {
     auto found = app.get_subcommands([&](const CLI::App* s) { return s->get_name() == name; });
@@ -216,7 +225,10 @@ int run(int argc, char** argv) {
       return 1;
     }
     coord::setLogSink({});
-    if (status != 0) return status;
+    if (status != 0) {
+      std::cout.flush();
+      return status;
+    }
   }
   // A document that could not be written is not done.
   errno = 0;

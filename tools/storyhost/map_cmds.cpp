@@ -1,6 +1,6 @@
 // Map commands: worldmap, map, stage. Each prints the record the package returns as one
-// JSON document (null for nothing); `map --svg FILE` also draws the map info as the
-// host's map view would show it.
+// JSON document (null for nothing, and then says what was not found); `map --svg FILE`
+// also draws the map info as the host's map view would show it.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -126,9 +126,34 @@ constexpr std::string_view kFonts =
     "'Noto Sans CJK JP', 'Noto Sans JP', 'Source Han Sans JP', 'Hiragino Sans', 'Yu Gothic', Meiryo, "
     "'IPAexGothic', 'VL Gothic', sans-serif";
 
-std::string svgOf(const coord::MapInfo& m) {
-  constexpr double kNodeRadius = 18, kRingRadius = kNodeRadius + 6, kDotRadius = 4, kMargin = 40, kHeader = 40;
-  constexpr double kLegendRow = 14, kLegendRows = 5;
+// About how wide a text is drawn at `size`, erring wide: a wide (CJK) character one em,
+// any other two thirds of one, more than a sans-serif font's lower case and digits take.
+double textWidth(std::string_view utf8, double size) {
+  double ems = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // Three and four bytes hold U+0800 upwards: the wide scripts and the full-width forms.
+    ems += n >= 3 ? 1.0 : 2.0 / 3;
+    i += n;
+  }
+  return ems * size;
+}
+
+std::string difficultyName(long long difficulty) {
+  switch (difficulty) {
+    case static_cast<long long>(coord::MAP_DIFFCULTY::EASY): return "EASY (10)";
+    case static_cast<long long>(coord::MAP_DIFFCULTY::HARD): return "HARD (20)";
+  }
+  return "difficulty " + std::to_string(difficulty);
+}
+
+std::string svgOf(const coord::MapInfo& m, long long world, long long difficulty) {
+  constexpr double kNodeRadius = 18, kRingRadius = kNodeRadius + 6, kDotRadius = 4, kMargin = 40, kHeader = 52;
+  constexpr double kTitleSize = 16, kNoteSize = 11, kLeft = 8, kLegendRow = 14;
+  const std::string title(m.title);
+  const std::string note = "world " + std::to_string(world) + ", " + difficultyName(difficulty) + " · " +
+                           std::string(m.file) + " · " + std::string(m.bgm);
   double maxX = 320, maxY = 240;
   auto grow = [&](const coord::Point& p) {
     maxX = std::max(maxX, p.x);
@@ -137,15 +162,26 @@ std::string svgOf(const coord::MapInfo& m) {
   for (const auto& e : m.eventPoints) grow(e.pos);
   for (const auto& w : m.wayPoints)
     for (const auto& p : w.points) grow(p);
-  const double width = maxX + kMargin, height = maxY + kMargin + kHeader + kLegendRow * kLegendRows;
+  // The legend names only the marks this map has.
+  bool kinds[3] = {false, false, false};
+  for (const auto& w : m.wayPoints)
+    if (w.type >= 1 && w.type <= 3) kinds[w.type - 1] = true;
+  const bool anyFirst = std::any_of(m.eventPoints.begin(), m.eventPoints.end(),
+                                    [](const auto& e) { return e.eventfirst.value_or(false); });
+  const double legendRows = static_cast<double>(std::count(kinds, kinds + 3, true)) + 1 + (anyFirst ? 1 : 0);
+  // The header is never cut: a narrow map widens to its title.
+  const double width = std::max({maxX + kMargin, kLeft * 2 + textWidth(title, kTitleSize),
+                                 kLeft * 2 + textWidth(note, kNoteSize)});
+  const double height = maxY + kMargin + kHeader + kLegendRow * legendRows;
 
   std::ostringstream s;
   s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << num(width) << "\" height=\"" << num(height)
     << "\" viewBox=\"0 " << num(-kHeader) << ' ' << num(width) << ' ' << num(height) << "\" font-family=\"" << kFonts
-    << "\">\n";
+    << "\" data-world=\"" << world << "\" data-difficulty=\"" << difficulty << "\">\n";
   s << "<rect x=\"0\" y=\"" << num(-kHeader) << "\" width=\"100%\" height=\"100%\" fill=\"#fbf8f3\"/>\n";
-  s << "<text x=\"8\" y=\"-14\" font-size=\"16\">" << xmlEscape(m.title) << " (" << xmlEscape(m.file) << ", "
-    << xmlEscape(m.bgm) << ")</text>\n";
+  s << "<g id=\"header\"><text x=\"" << num(kLeft) << "\" y=\"-30\" font-size=\"" << num(kTitleSize) << "\">"
+    << xmlEscape(title) << "</text><text x=\"" << num(kLeft) << "\" y=\"-12\" font-size=\"" << num(kNoteSize)
+    << "\" fill=\"#555555\">" << xmlEscape(note) << "</text></g>\n";
   s << "<g id=\"paths\">\n";
   for (const auto& w : m.wayPoints) {
     s << "<g class=\"path\" data-eid1=\"" << w.eid1 << "\" data-eid2=\"" << w.eid2 << "\" data-type=\"" << w.type
@@ -195,22 +231,24 @@ std::string svgOf(const coord::MapInfo& m) {
     s << "</text></g>\n";
   }
   s << "</g>\n";
-  // Legend: every mark drawn above.
   s << "<g id=\"legend\" font-size=\"11\">\n";
-  const double legendTop = maxY + kMargin;
-  const char* kinds[] = {"normal path", "special-route path", "event path"};
+  double y = maxY + kMargin;
+  const char* kindNames[] = {"normal path", "special-route path", "event path"};
   for (int t = 1; t <= 3; ++t) {
-    const double y = legendTop + (t - 1) * kLegendRow;
+    if (!kinds[t - 1]) continue;
     s << "<circle cx=\"12\" cy=\"" << num(y - 4) << "\" r=\"4\" fill=\"" << dotColour(t) << "\"/><text x=\"30\" y=\""
-      << num(y) << "\">" << kinds[t - 1] << "</text>\n";
+      << num(y) << "\">" << kindNames[t - 1] << "</text>\n";
+    y += kLegendRow;
   }
-  const double nodeY = legendTop + 3 * kLegendRow, ringY = legendTop + 4 * kLegendRow;
-  s << "<circle cx=\"12\" cy=\"" << num(nodeY - 4)
-    << "\" r=\"5\" fill=\"#ffffff\" stroke=\"#333333\" stroke-width=\"1.5\"/><text x=\"30\" y=\"" << num(nodeY)
+  s << "<circle cx=\"12\" cy=\"" << num(y - 4)
+    << "\" r=\"5\" fill=\"#ffffff\" stroke=\"#333333\" stroke-width=\"1.5\"/><text x=\"30\" y=\"" << num(y)
     << "\">stage (its ids)</text>\n";
-  s << "<circle cx=\"12\" cy=\"" << num(ringY - 4)
-    << "\" r=\"5\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"2\" stroke-dasharray=\"2 1.5\"/><text x=\"30\" y=\""
-    << num(ringY) << "\">first event stage</text>\n";
+  y += kLegendRow;
+  if (anyFirst)
+    s << "<circle cx=\"12\" cy=\"" << num(y - 4)
+      << "\" r=\"5\" fill=\"none\" stroke=\"#f08c00\" stroke-width=\"2\" stroke-dasharray=\"2 1.5\"/><text x=\"30\" "
+         "y=\""
+      << num(y) << "\">first event stage</text>\n";
   s << "</g>\n</svg>\n";
   return s.str();
 }
@@ -256,21 +294,30 @@ std::shared_ptr<const coord::MapInfo> readyMap(long long world, long long diffic
 int map(long long world, long long difficulty, const std::optional<std::string>& svg) {
   CapturingMapView view;
   coord::MapView_enter(view);
-  const auto info = readyMap(world, difficulty);
+  const auto info = forWorld(world, [&] { return readyMap(world, difficulty); });
   coord::MapView_exit();
-  printDocument(info ? mapInfoJson(*info) : Json(nullptr));
-  if (!svg) return 0;
   if (!info) {
-    std::cerr << "storyhost: no map info to draw; " << *svg << " not written\n";
-    return 1;
+    printDocument(nullptr);
+    return notFound("no map info for world " + std::to_string(world) + " at difficulty " + std::to_string(difficulty) +
+                    " (10 EASY, 20 HARD)" + (svg ? "; " + *svg + " not written" : ""));
   }
-  return writeFile(*svg, svgOf(*info)) ? 0 : 1;
+  // The drawing first: a file that cannot be written leaves nothing half done on screen.
+  if (svg && !writeFile(*svg, svgOf(*info, world, difficulty))) return 1;
+  printDocument(mapInfoJson(*info));
+  return 0;
 }
 
 int stage(long long world, long long stageid, long long difficulty) {
-  auto info = coord::MapView_getStageInfo(world, stageid, difficulty);
-  printDocument(info ? stageInfoJson(*info) : Json(nullptr));
+  auto info = forWorld(world, [&] { return coord::MapView_getStageInfo(world, stageid, difficulty); });
   coord::MapView_exit();
+  printDocument(info ? stageInfoJson(*info) : Json(nullptr));
+  if (!info)
+    return notFound("no stage " + std::to_string(stageid) + " in world " + std::to_string(world) +
+                    " (storyhost worlds lists them)");
+  if (difficulty != static_cast<long long>(coord::MAP_DIFFCULTY::EASY) &&
+      difficulty != static_cast<long long>(coord::MAP_DIFFCULTY::HARD))
+    return notFound("no difficulty " + std::to_string(difficulty) + " (10 EASY, 20 HARD); the record is stage " +
+                    std::to_string(stageid) + "'s with " + std::to_string(difficulty) + " written in");
   return 0;
 }
 

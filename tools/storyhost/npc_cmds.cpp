@@ -3,6 +3,7 @@
 //   storyhost offsets NPCID          the character's display offsets
 //   storyhost outing TYPE [POSITION] a drawn result line, or the one at POSITION;
 //                                    null for no record, {} for an empty record
+// An empty list, an empty record or no record is printed, and then said what it lacks.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -52,22 +53,61 @@ Json resultJson(const std::shared_ptr<const coord::ResultUiInfo>& r) {
   return out;
 }
 
+#define COORD_TYPE_NAME(name, value) {value, #name},
+constexpr std::pair<long long, std::string_view> kOutingTypes[] = {COORD_OUTDOOR_RESULT_UITYPE(COORD_TYPE_NAME)};
+#undef COORD_TYPE_NAME
+
+bool isGroup(std::string_view group) {
+  for (auto g : lineGroups())
+    if (g == group) return true;
+  return false;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
 }  // namespace
 
 int lines(long long npcid, const std::string& group) {
-  printDocument(serifListJson(coord::NpcData_getSerifDataWithGroup(npcid, group)));
-  return 0;
+  const auto list = forCharacter(npcid, [&] { return coord::NpcData_getSerifDataWithGroup(npcid, group); });
+  printDocument(serifListJson(list));
+  if (!list.seriflist.empty()) return 0;
+  if (isGroup(group))
+    return notFound("character " + std::to_string(npcid) + " has no " + group +
+                    " lines (storyhost characters lists each character's groups)");
+  if (isGroup(upper(group)))
+    return notFound("no line group " + inQuotes(group) + " (groups are upper case: " + upper(group) + ")");
+  return notFound("no line group " + inQuotes(group) + " (storyhost characters lists each character's groups)");
 }
 
 int offsets(long long npcid) {
-  printDocument(offsetJson(coord::NpcData_getOffsetData(npcid)));
+  printDocument(offsetJson(forCharacter(npcid, [&] { return coord::NpcData_getOffsetData(npcid); })));
   return 0;
 }
 
 int outing(long long type, std::optional<long long> position) {
-  printDocument(resultJson(position ? coord::OutdoorData_testGetResultUiData(type, *position)
-                                    : coord::OutdoorData_getResultUiData(type)));
-  return 0;
+  const auto result =
+      position ? coord::OutdoorData_testGetResultUiData(type, *position) : coord::OutdoorData_getResultUiData(type);
+  printDocument(resultJson(result));
+  if (result && result->serif) return 0;
+  std::string_view name;
+  std::string types;
+  for (const auto& [value, member] : kOutingTypes) {
+    if (value == type) name = member;
+    types += (types.empty() ? "" : ", ") + std::to_string(value) + " " + std::string(member);
+  }
+  if (name.empty()) return notFound("no outing result type " + std::to_string(type) + " (" + types + ")");
+  // The table's size is not asked for anywhere; its first empty position tells it.
+  long long size = 0;
+  {
+    const SilentLog silent;
+    while (coord::OutdoorData_testGetResultUiData(type, size + 1)->serif) ++size;
+  }
+  return notFound("no position " + std::to_string(position.value_or(0)) + " in the " + std::string(name) +
+                  " table (positions 1 to " + std::to_string(size) + ")");
 }
 
 }  // namespace storyhost

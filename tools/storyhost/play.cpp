@@ -322,7 +322,7 @@ int play(const std::string& fid, PlayForm form, bool quiet) {
     view = std::make_shared<TraceView>(fid, form == PlayForm::JsonLines, quiet);
   coord::setLogSink([view](std::string_view line) { view->log(line); });
   try {
-    coord::StoryView_enter(view);
+    forScene(fid, [&] { coord::StoryView_enter(view); });
     // The host reports each sequence once the entry point that ran it has returned.
     while (!view->finished()) {
       auto n = view->takeClosed();

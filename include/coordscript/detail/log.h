@@ -1,0 +1,114 @@
+// The inside of the package's log, included by coordscript/log.h: the installed sink and
+// the inline fast path that keeps the lines of every story sequence cheap. A host calls
+// none of it; include coordscript/log.h, not this.
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace coord::detail {
+
+// The installed sink, empty for standard output; set only through setLogSink. While
+// the sink runs, a replacement waits in `pending` until its outermost call returns.
+struct LogSinkSlot {
+  LogSink sink;
+  int running = 0;
+  std::optional<LogSink> pending;
+};
+inline LogSinkSlot& logSinkSlot() {
+  static LogSinkSlot slot;
+  return slot;
+}
+void printToStdout(std::string_view line);
+void installPendingSink(LogSinkSlot& slot);
+
+class SinkCall {
+ public:
+  explicit SinkCall(LogSinkSlot& slot) : mSlot(slot) { ++mSlot.running; }
+  ~SinkCall() {
+    if (--mSlot.running == 0 && mSlot.pending) installPendingSink(mSlot);
+  }
+  SinkCall(const SinkCall&) = delete;
+  SinkCall& operator=(const SinkCall&) = delete;
+
+ private:
+  LogSinkSlot& mSlot;
+};
+
+// Hands a finished line to the console. Inline, as every story sequence writes two.
+[[gnu::always_inline]] inline void printLogLine(std::string_view line) {
+  LogSinkSlot& slot = logSinkSlot();
+  if (!slot.sink) return printToStdout(line);
+  SinkCall call(slot);
+  slot.sink(line);
+}
+
+[[noreturn]] void noFormat();
+
+template <class T>
+inline constexpr bool kLogsAsInteger = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+// A whole number as the log takes it: unsigned values stay unsigned, so none wraps.
+template <class T>
+[[gnu::always_inline]] inline auto logWhole(T v) {
+  if constexpr (std::is_enum_v<T>)
+    return logWhole(static_cast<std::underlying_type_t<T>>(v));
+  else if constexpr (std::is_unsigned_v<T>)
+    return static_cast<unsigned long long>(v);
+  else
+    return static_cast<long long>(v);
+}
+
+// The forms of the lines every story sequence writes: a fixed text, or one "%d" with a
+// whole number. Built in the caller, so that a literal format is looked through at
+// compile time; any other form goes to debugLogArgs.
+[[gnu::always_inline]] inline void logFixed(std::string_view format) {
+  if (format.find('%') == std::string_view::npos) return printLogLine(format);
+  debugLogArgs(format, {});
+}
+
+template <class I>
+[[gnu::always_inline]] inline void logInteger(std::string_view format, I value) {
+  constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the length of LLONG_MIN or ULLONG_MAX
+  const std::size_t at = format.find('%');
+  if (at != std::string_view::npos && at + 1 < format.size() && format[at + 1] == 'd' &&
+      format.find('%', at + 2) == std::string_view::npos && format.size() - 2 + kNumber <= kLine) {
+    char line[kLine];
+    format.copy(line, at);
+    char* end = std::to_chars(line + at, line + at + kNumber, value).ptr;
+    end += format.copy(end, format.size() - at - 2, at + 2);
+    return printLogLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+  }
+  debugLogArgs(format, {LogArg(value)});
+}
+
+
+// One argument of debugLog as the log takes it: integers and enumerations as whole
+// numbers (unsigned ones unsigned), other numbers as they are, texts as views (a null
+// text as no value).
+template <class A>
+[[gnu::always_inline]] inline LogArg logArg(const A& a) {
+  using T = std::decay_t<A>;
+  if constexpr (std::is_same_v<T, bool>) {
+    static_assert(!std::is_same_v<T, bool>, "debugLog takes numbers and texts");
+    return {};
+  } else if constexpr (kLogsAsInteger<T>) {
+    return logWhole(a);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<double>(a);
+  } else if constexpr (std::is_same_v<T, LogArg> || std::is_same_v<T, std::monostate>) {
+    return a;
+  } else if constexpr (std::is_null_pointer_v<T>) {
+    return std::monostate{};
+  } else if constexpr (std::is_pointer_v<T> && !std::is_array_v<std::remove_cvref_t<A>>) {
+    // A null text is a missing argument, not an empty one.
+    return a ? LogArg(std::string_view(a)) : LogArg(std::monostate{});
+  } else {
+    return std::string_view(a);
+  }
+}
+
+}  // namespace coord::detail
