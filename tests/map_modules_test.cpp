@@ -22,6 +22,7 @@
 #include "script/text/events.h"
 #include "script/text/names.h"
 #include "script/text/worlds.h"
+#include "tests/text_measure.h"
 
 namespace {
 
@@ -270,10 +271,7 @@ const std::vector<EventStageRow> kEventStages = {
 };
 
 // Code points, as rows and names are counted.
-int length(std::string_view s) {
-  return static_cast<int>(
-      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+int length(std::string_view s) { return coord::testing::codePointCount(s); }
 
 std::shared_ptr<MapModule> load(std::string_view name) {
   return coord::platform::ModuleLoader::global().load<MapModule>(name, "map module");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "coordscript/map_enum.h"
 #include "coordscript/world_map_view.h"
 #include "platform/module_loader.h"
+#include "tests/log_capture.h"
+#include "tests/text_measure.h"
 
 namespace coord {
 namespace {
@@ -30,18 +33,20 @@ class RecordingMapView final : public MapViewObject {
 class MapViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setLogSink([](std::string_view) {});
-    MapView_exit();
-    setLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    {
+      testing::LogCapture quiet;
+      MapView_exit();
+    }
+    log.emplace();
   }
   void TearDown() override {
     MapView_exit();
-    setLogSink({});
+    log.reset();
   }
-  std::vector<std::string> take() { return std::exchange(lines, {}); }
+  std::vector<std::string> take() { return log->take(); }
   int builds(const char* name) const { return platform::ModuleLoader::global().buildCount(name); }
 
-  std::vector<std::string> lines;
+  std::optional<testing::LogCapture> log;
   RecordingMapView view;
 };
 
@@ -186,8 +191,7 @@ TEST_F(MapViewTest, StagesWithoutHardNodesAnswerOnEitherDifficulty) {
 // ---- world map ----
 
 TEST(WorldMapView, LogsAndAnswersTheSameTable) {
-  std::vector<std::string> lines;
-  setLogSink([&](std::string_view l) { lines.emplace_back(l); });
+  testing::LogCapture log;
   class View final : public WorldMapViewObject {} view;
   WorldMapView_exit();
   WorldMapView_enter(view);
@@ -195,16 +199,18 @@ TEST(WorldMapView, LogsAndAnswersTheSameTable) {
   const WorldMapInfo& a = WorldMapView_getWorldMapInfo();
   const WorldMapInfo& b = WorldMapView_getWorldMapInfo();
   WorldMapView_exit();
-  setLogSink({});
+  const auto lines = log.take();
   EXPECT_EQ(&a, &b);
   EXPECT_THAT(lines, ElementsAre("WorldMapView_exit()", "WorldMapView_enter() 2nd", "WorldMapView_enter() 2nd",
                                  "WorldMapView_getWorldMapInfo()", "WorldMapView_getWorldMapInfo()", "WorldMapView_exit()"));
 }
 
-int codePoints(std::string_view s) {
-  int n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
+int codePoints(std::string_view s) { return testing::codePointCount(s); }
+
+// The world-map table, fetched without its log line.
+const WorldMapInfo& quietWorldMapInfo() {
+  testing::LogCapture quiet;
+  return WorldMapView_getWorldMapInfo();
 }
 
 TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
@@ -219,9 +225,7 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
       {30002, 6, 172, 125, false}, {30003, 15, 172, 125, false}, {30004, 11, 172, 125, false},
       {30005, 12, 172, 125, false}, {30006, 8, 172, 125, false},
   };
-  setLogSink([](std::string_view) {});
-  const auto& list = WorldMapView_getWorldMapInfo().worldInfo;
-  setLogSink({});
+  const auto& list = quietWorldMapInfo().worldInfo;
   ASSERT_EQ(list.size(), std::size(rows));
   const std::string_view fullWidthDigits[] = {"１", "２", "３", "４", "５", "６", "７"};
   const std::string_view chapterWord = list[1].subtitle.substr(fullWidthDigits[0].size());
@@ -254,9 +258,7 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
 }
 
 TEST(WorldMapView, EveryListedWorldButChapter7HasAMapModule) {
-  setLogSink([](std::string_view) {});
-  const auto& list = WorldMapView_getWorldMapInfo().worldInfo;
-  setLogSink({});
+  const auto& list = quietWorldMapInfo().worldInfo;
   for (const auto& e : list) {
     const std::string name = "map.mapdata_" + std::to_string(e.chapterID);
     if (e.chapterID == 107) {
