@@ -1,5 +1,8 @@
 // The package's debug log, caught for the life of one object: to read what a call logged,
-// or only to keep a test's output quiet.
+// or only to keep a test's output quiet. Still setting the sink by hand, to switch later:
+// the fixtures of tests/story_view_test.cpp and tests/log_test.cpp, and in the former
+// SceneScript.ASequenceBeforeInitFailsAfterItsLogLine. tests/sequence_alloc.cpp keeps a
+// sink that stores nothing, since a capture would allocate.
 #pragma once
 
 #include <string>

@@ -205,7 +205,7 @@ TEST(WorldMapView, LogsAndAnswersTheSameTable) {
                                  "WorldMapView_getWorldMapInfo()", "WorldMapView_getWorldMapInfo()", "WorldMapView_exit()"));
 }
 
-int codePoints(std::string_view s) { return testing::codePointCount(s); }
+using testing::codePointCount;
 
 // The world-map table, fetched without its log line.
 const WorldMapInfo& quietWorldMapInfo() {
@@ -234,25 +234,25 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
     const Row& r = rows[i];
     SCOPED_TRACE(r.id);
     EXPECT_EQ(e.chapterID, r.id);
-    EXPECT_EQ(codePoints(e.title), r.titleLength);
+    EXPECT_EQ(codePointCount(e.title), r.titleLength);
     EXPECT_EQ(e.pos.x, r.x);
     EXPECT_EQ(e.pos.y, r.y);
     EXPECT_EQ(e.forcedisplay, r.forced);
     if (r.id == 100) {
-      EXPECT_EQ(codePoints(e.subtitle), 2);
+      EXPECT_EQ(codePointCount(e.subtitle), 2);
     } else if (r.id < 200) {
       // A full-width digit and the word for chapter, the same word throughout.
       EXPECT_EQ(e.subtitle, std::string(fullWidthDigits[r.id - 101]) + std::string(chapterWord));
-      EXPECT_EQ(codePoints(e.subtitle), 2);
+      EXPECT_EQ(codePointCount(e.subtitle), 2);
     } else {
       EXPECT_EQ(e.subtitle, list[8].subtitle);
-      EXPECT_EQ(codePoints(e.subtitle), 4);
+      EXPECT_EQ(codePointCount(e.subtitle), 4);
     }
   }
   // The prologue and chapters 2 to 7 end in one 2-character ending; chapter 7's name is
   // "???" and that ending.
   const std::string ending(list[6].title.substr(list[6].title.size() - 6));
-  EXPECT_EQ(codePoints(ending), 2);
+  EXPECT_EQ(codePointCount(ending), 2);
   for (int i : {0, 2, 3, 4, 5, 6, 7}) EXPECT_TRUE(list[static_cast<std::size_t>(i)].title.ends_with(ending)) << i;
   EXPECT_EQ(list[7].title, "???" + ending);
 }

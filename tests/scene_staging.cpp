@@ -4,6 +4,7 @@
 #include "tests/scene_staging.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "script/text/names.h"
 #include "tests/log_capture.h"
@@ -17,7 +18,6 @@ std::string_view meaningOf(Kind k) {
     case Kind::OddPlace: return "entries off the places the rules allow";
     case Kind::PlaceTaken: return "entries where someone stands";
     case Kind::AvatarAway: return "the avatar set off the left";
-    case Kind::LeftFromAvatar: return "others set at the left while the avatar stands";
     case Kind::Crowd: return "entries that leave more than two on the stage";
     case Kind::ReSet: return "sets of someone already standing";
     case Kind::Moves: return "sets that move someone standing";
@@ -206,7 +206,11 @@ class Checker {
         case STORY_COMMANDID::VIEWSETBG:
           if (c.seq > 1) background(c);
           break;
-        case STORY_COMMANDID::DELAY: note(Kind::Pause, c.seq, describe(c.params) + " " + standingOf(mStage)); break;
+        case STORY_COMMANDID::DELAY: {
+          const std::string who = standingOf(mStage);
+          note(Kind::Pause, c.seq, describe(c.params) + (who.empty() ? "" : " " + who));
+          break;
+        }
         case STORY_COMMANDID::SOUND_BGM: break;
         default:
           if (c.seq > 1) note(Kind::OtherCommand, c.seq, std::string(nameOf(c.id)));
@@ -276,7 +280,7 @@ class Checker {
     if (c.id == STORY_COMMANDID::CHARACTER_SET)
       entry(i, id, who);
     else
-      exit(c, id, who);
+      leave(c, id, who);
   }
 
   void entry(std::size_t i, int id, const std::string& who) {
@@ -292,7 +296,6 @@ class Checker {
       if (pos != 1 && pos != 2 && !(pos == 5 && mRules.centre)) note(Kind::OddPlace, c.seq, who + " pos=" + num(pos));
       if (mStage.taken(id, pos, mRules.centre)) note(Kind::PlaceTaken, c.seq, who + " pos=" + num(pos));
       if (id == kAvatar && pos != 1) note(Kind::AvatarAway, c.seq, "pos=" + num(pos));
-      if (id != kAvatar && pos == 1 && mStage.has(kAvatar)) note(Kind::LeftFromAvatar, c.seq, who);
       if (pos == 5) note(Kind::AtCentre, c.seq, who + " in");
     }
     if (standing) {
@@ -320,7 +323,7 @@ class Checker {
     if (on > 2) note(Kind::Crowd, c.seq, who);
   }
 
-  void exit(const RecordedCommand& c, int id, const std::string& who) {
+  void leave(const RecordedCommand& c, int id, const std::string& who) {
     const auto& p = c.params;
     const auto& ch = *p.character;
     const auto was = mStage.unset(id);

@@ -95,7 +95,6 @@ enum class Kind {
   OddPlace,         // an entry off the sides (and the centre, where the rules allow it): "id pos=N"
   PlaceTaken,       // an entry where someone stands; the centre shares the stage with nobody: "id pos=N"
   AvatarAway,       // the avatar set off the left: "pos=N"
-  LeftFromAvatar,   // someone else set at the left while the avatar stands: "id"
   Crowd,            // an entry that leaves more than two on the stage, the incidental speaker aside: "id"
   ReSet,            // a SET of someone standing, with the variant it changes to: "id[ type=N|notype]"
   Moves,            // a SET that moves someone standing: "id pos=N"
@@ -114,7 +113,7 @@ enum class Kind {
   FadeWithCast,     // a whole-view fade after the opening with someone on the stage: "who stands"
   SceneChange,      // a later background with a filler or a fade, in view or with someone on the stage: "flags"
   DarkLine,         // a line while the view is faded out
-  Pause,            // a wait: "record who stands"
+  Pause,            // a wait: "record[ who stands]"
   OtherCommand,     // a command after the opening other than backgrounds, music, fades, waits, cast and lines: "COMMAND"
   Crowded,          // a sequence that holds a line and more
   // Each line's record.

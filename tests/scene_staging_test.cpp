@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,8 +39,9 @@ TEST_P(SceneStaging, KeepsItsRulesButWhereItsRowListsADeparture) {
     watched.insert(l.kind);
   }
   for (Kind k : watched) {
-    const auto found = f.found.find(k);
-    EXPECT_EQ(found == f.found.end() ? std::set<Place>{} : found->second, listed[k]) << row.fid << ": " << meaningOf(k);
+    const auto it = f.found.find(k);
+    const std::set<Place> found = it == f.found.end() ? std::set<Place>{} : it->second;
+    EXPECT_EQ(found, listed[k]) << row.fid << ": " << meaningOf(k);
   }
   std::vector<Standing> cast = row.cast;
   std::sort(cast.begin(), cast.end());
@@ -55,13 +57,20 @@ std::vector<const StagedScene*> rowPointers() {
 INSTANTIATE_TEST_SUITE_P(StagedScenes, SceneStaging, ::testing::ValuesIn(rowPointers()),
                          [](const auto& p) { return std::string(p.param->fid); });
 
-TEST(SceneStagingRows, NameEachHeldSceneOnceWithItsRules) {
+// The opening's scenes (0_1 to 0_6 and the other opening's n0_*) stage no cast the checker
+// reads; every other held scene has one row, with its rules.
+TEST(SceneStagingRows, NameEveryHeldSceneButTheOpeningsOnce) {
   const auto held = heldScenes();
   std::set<std::string_view> seen;
   for (const auto& r : stagedScenes()) {
     EXPECT_TRUE(std::find(held.begin(), held.end(), r.fid) != held.end()) << r.fid << " has a row but no module";
     EXPECT_TRUE(seen.insert(r.fid).second) << r.fid << " has two rows";
     EXPECT_NE(r.rules, nullptr) << r.fid;
+  }
+  static const std::regex opening("n?0_[1-6][bs]?");
+  for (const auto& fid : held) {
+    const bool isOpening = std::regex_match(fid, opening);
+    EXPECT_EQ(seen.count(fid) != 0, !isOpening) << fid << (isOpening ? ": an opening scene with a row" : ": no row");
   }
 }
 
