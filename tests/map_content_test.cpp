@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "coordscript/log.h"
 #include "coordscript/map_enum.h"
 #include "coordscript/world_map_view.h"
 #include "script/map/map_module.h"
+#include "tests/held_modules.h"
+#include "tests/log_capture.h"
+#include "tests/text_measure.h"
 
 namespace coord {
 namespace {
@@ -32,8 +34,7 @@ constexpr std::string_view kIdeographicSpace = "\xe3\x80\x80";
 
 std::vector<std::string> mapModuleNames() {
   std::vector<std::string> out;
-  for (const auto& m : platform::builtinModules())
-    if (m.name.starts_with("map.mapdata_")) out.emplace_back(m.name);
+  for (const auto& world : testing::heldModules("map.mapdata_")) out.push_back("map.mapdata_" + world);
   return out;
 }
 
@@ -49,19 +50,13 @@ std::shared_ptr<MapModule> freshModule(const std::string& name) {
 }
 
 const WorldInfoEntry& worldEntry(long long world) {
-  setLogSink([](std::string_view) {});
-  const auto& list = WorldMapView_getWorldMapInfo().worldInfo;
-  setLogSink({});
-  for (const auto& e : list)
+  testing::LogCapture quiet;
+  for (const auto& e : WorldMapView_getWorldMapInfo().worldInfo)
     if (e.chapterID == world) return e;
   throw std::runtime_error("no world entry " + std::to_string(world));
 }
 
-int codePoints(std::string_view s) {
-  int n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
+using testing::codePointCount;
 
 // The stage-id blocks of each module, in node order.
 struct Blocks {
@@ -388,7 +383,7 @@ TEST(PrologueMap, FixedValues) {
   EXPECT_EQ(info->chapterID, 100);
   EXPECT_EQ(info->file, "mapBG_tutorial.png");
   EXPECT_EQ(info->bgm, "bgm_ch_tutorial");
-  EXPECT_EQ(codePoints(info->title), 7);
+  EXPECT_EQ(codePointCount(info->title), 7);
   EXPECT_FALSE(info->open_serifs);
   EXPECT_FALSE(info->fixedTopNpc);
 
@@ -447,25 +442,25 @@ TEST(PrologueMap, FixedValues) {
     auto rec = m->getStageInfo(s.id);
     ASSERT_TRUE(rec);
     EXPECT_EQ(m->getStageInfo(s.id, kHard), rec);
-    EXPECT_EQ(codePoints(rec->displayprm.title), 7);
+    EXPECT_EQ(codePointCount(rec->displayprm.title), 7);
     EXPECT_EQ(rec->displayprm.subtitle.substr(0, 4), "0-" + std::to_string(s.id - 2000) + " ");
-    EXPECT_EQ(codePoints(rec->displayprm.subtitle.substr(4)), s.nameLength);
+    EXPECT_EQ(codePointCount(rec->displayprm.subtitle.substr(4)), s.nameLength);
     EXPECT_EQ(rec->seqs[0].storyInfo->fid, s.before);
     EXPECT_EQ(rec->seqs[2].storyInfo->fid, s.after);
     const BattleInfo& bi = *rec->seqs[1].battleInfo;
     EXPECT_EQ(bi.bgfile, "battleBG_tutorial.png");
     EXPECT_EQ(bi.rivalID, s.rival);
     EXPECT_EQ(bi.rivalType, s.type);
-    EXPECT_EQ(codePoints(bi.rivalName), s.rivalNameLength);
+    EXPECT_EQ(codePointCount(bi.rivalName), s.rivalNameLength);
     auto tag = splitTag(bi.hintserif);
     ASSERT_TRUE(tag);
-    EXPECT_EQ(codePoints(tag->before), s.leadLength);
+    EXPECT_EQ(codePointCount(tag->before), s.leadLength);
     EXPECT_TRUE(tag->before.ends_with(s.leadEnd));
     EXPECT_EQ(tag->colour, s.colour);
-    EXPECT_EQ(codePoints(tag->phrase), s.phraseLength);
-    EXPECT_EQ(codePoints(tag->after), s.tailLength);
+    EXPECT_EQ(codePointCount(tag->phrase), s.phraseLength);
+    EXPECT_EQ(codePointCount(tag->after), s.tailLength);
     EXPECT_TRUE(tag->after.ends_with(s.tailEnd)) << tag->after;
-    EXPECT_EQ(rec->pvpprm ? codePoints(rec->pvpprm->hintserif) : 0, s.pvpLength);
+    EXPECT_EQ(rec->pvpprm ? codePointCount(rec->pvpprm->hintserif) : 0, s.pvpLength);
   }
   EXPECT_EQ(m->getStageInfo(2005), nullptr);
   EXPECT_EQ(m->getStageInfo(2000), nullptr);
@@ -492,7 +487,7 @@ TEST(Chapter1Map, EasyMapValues) {
   EXPECT_EQ(info->chapterID, 1);
   EXPECT_EQ(info->file, "mapBG_chap001.png");
   EXPECT_EQ(info->bgm, "bgm_start");
-  EXPECT_EQ(codePoints(info->title), 10);
+  EXPECT_EQ(codePointCount(info->title), 10);
   EXPECT_FALSE(info->open_serifs);
   EXPECT_FALSE(info->fixedTopNpc);
 
@@ -629,7 +624,7 @@ TEST(Chapter1Map, StageRecords) {
   }
   // Stage 1-1 in full.
   auto first = m->getStageInfo(2005);
-  EXPECT_EQ(codePoints(first->displayprm.subtitle), 10);
+  EXPECT_EQ(codePointCount(first->displayprm.subtitle), 10);
   EXPECT_EQ(first->displayprm.subtitle.substr(0, 4), "1-1 ");
   EXPECT_EQ(first->displayprm.stagename, "1章 1話");
   auto tag = splitTag(first->seqs[1].battleInfo->hintserif);

@@ -22,6 +22,7 @@
 #include "script/text/events.h"
 #include "script/text/names.h"
 #include "script/text/worlds.h"
+#include "tests/text_measure.h"
 
 namespace {
 
@@ -269,11 +270,7 @@ const std::vector<EventStageRow> kEventStages = {
     {2209, 2213, "E9-4", 4, "e9_4", "e9_4b", 1, 23, 5, "deeppink", 0, 8, 0},
 };
 
-// Code points, as rows and names are counted.
-int length(std::string_view s) {
-  return static_cast<int>(
-      std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+using coord::testing::codePointCount;
 
 std::shared_ptr<MapModule> load(std::string_view name) {
   return coord::platform::ModuleLoader::global().load<MapModule>(name, "map module");
@@ -339,12 +336,12 @@ void expectSteps(const coord::StageInfo& s, std::string_view before, std::string
   EXPECT_EQ(b.bgfile, bgfile);
   EXPECT_EQ(b.rivalID, rivalID);
   EXPECT_EQ(b.rivalType, rivalType);
-  EXPECT_GT(length(b.rivalName), 0);
+  EXPECT_GT(codePointCount(b.rivalName), 0);
   const auto tags = splitTags(b.hintserif);
   ASSERT_TRUE(tags) << b.hintserif;
   EXPECT_EQ(tags->colour, colour);
   EXPECT_TRUE(kColours.count(tags->colour));
-  EXPECT_GT(length(tags->phrase), 0);
+  EXPECT_GT(codePointCount(tags->phrase), 0);
   EXPECT_EQ(b.hintserif.find('\n'), std::string_view::npos);
   EXPECT_EQ(s.seqs[2].id, 3);
   EXPECT_EQ(s.seqs[2].seqtype, 1);
@@ -457,7 +454,7 @@ TEST(MapModules, ChapterStages) {
     const std::string sep = row.label == "3-5" ? "\u3000" : " ";
     ASSERT_EQ(sub.substr(0, row.label.size() + sep.size()), std::string(row.label) + sep);
     const auto name = sub.substr(row.label.size() + sep.size());
-    EXPECT_GE(length(name), 2);
+    EXPECT_GE(codePointCount(name), 2);
     EXPECT_EQ(name.find(' '), std::string_view::npos);
     const bool special = row.label.find("SP") != std::string_view::npos;
     if (special) {
@@ -470,7 +467,7 @@ TEST(MapModules, ChapterStages) {
                 std::string(row.label.substr(0, dash)) + "章 " + std::string(row.label.substr(dash + 1)) + "話");
     }
     if (s->pvpprm) {
-      EXPECT_GT(length(s->pvpprm->hintserif), 0);
+      EXPECT_GT(codePointCount(s->pvpprm->hintserif), 0);
       EXPECT_EQ(s->pvpprm->hintserif.find('<'), std::string_view::npos);
     }
     expectSteps(*s, row.before, row.after, c.bgfile, row.rivalID, row.rivalType, row.colour);
@@ -529,7 +526,7 @@ TEST(MapModules, ChapterOpeningStages) {
     const auto s = load(c.module)->getStageInfo(c.id);
     ASSERT_TRUE(s);
     const auto sub = s->displayprm.subtitle;
-    EXPECT_EQ(length(sub.substr(sub.find(' ') + 1)), c.nameLength);
+    EXPECT_EQ(codePointCount(sub.substr(sub.find(' ') + 1)), c.nameLength);
     EXPECT_EQ(s->pvpprm.has_value(), c.pvp);
     const auto& b = *s->seqs[1].battleInfo;
     EXPECT_EQ(b.hintserif.front() == '<', c.tagOpens);
@@ -539,7 +536,7 @@ TEST(MapModules, ChapterOpeningStages) {
   // 2-1's battle writes the role name of its scenes with other characters.
   EXPECT_NE(t::chapter2::kStage1RivalName.view(), t::chapter2::kStage1RoleName.view());
   // 6-1's theme line opens with a three-character lead-in; 6-2's pvp theme is its phrase.
-  EXPECT_EQ(length(t::chapter6::kStage1ThemeLead.view()), 3);
+  EXPECT_EQ(codePointCount(t::chapter6::kStage1ThemeLead.view()), 3);
   EXPECT_EQ(load("map.mapdata_106")->getStageInfo(2166)->pvpprm->hintserif, t::chapter6::kStage2Phrase.view());
   EXPECT_NE(load("map.mapdata_106")->getStageInfo(2165)->pvpprm->hintserif, t::chapter6::kStage1Phrase.view());
 }
@@ -590,7 +587,7 @@ TEST(MapModules, ChapterFourAndFiveHintsAreThemeLines) {
       // Rows are counted without the tags; these chapters keep them to 20.
       std::string plain(r);
       if (auto tags = splitTags(r)) plain = tags->before + tags->phrase + tags->after;
-      EXPECT_LE(length(plain), 20) << r;
+      EXPECT_LE(codePointCount(plain), 20) << r;
       EXPECT_EQ(r.find('\n'), std::string_view::npos);
     }
     EXPECT_EQ(load(c.module)->getStageInfo(c.id)->seqs[1].battleInfo->hintserif, joined);
@@ -659,7 +656,7 @@ TEST(MapModules, EventMaps) {
     ASSERT_TRUE(easy && hard);
     EXPECT_NE(easy, hard);
     EXPECT_FALSE(m->getMapInfo(15));
-    EXPECT_EQ(length(c.title), c.titleLength);
+    EXPECT_EQ(codePointCount(c.title), c.titleLength);
     std::vector<const EventNodeRow*> nodes;
     for (const auto& n : kEventNodes)
       if (n.world == c.world) nodes.push_back(&n);
@@ -717,7 +714,7 @@ TEST(MapModules, EventStages) {
     EXPECT_EQ(m->getStageInfo(row.hardId, 20), s);  // the very record
     const auto mapTitle = m->getMapInfo(10)->title;
     if (world == 30005) {
-      EXPECT_EQ(length(s->displayprm.title), 7);
+      EXPECT_EQ(codePointCount(s->displayprm.title), 7);
       EXPECT_TRUE(mapTitle.ends_with(s->displayprm.title));
     } else {
       EXPECT_EQ(s->displayprm.title, mapTitle);
@@ -726,16 +723,16 @@ TEST(MapModules, EventStages) {
     EXPECT_EQ(*s->displayprm.stagename, row.label);
     const auto sub = s->displayprm.subtitle;
     ASSERT_EQ(sub.substr(0, row.label.size() + 1), std::string(row.label) + " ");
-    EXPECT_EQ(length(sub.substr(row.label.size() + 1)), row.nameLength);
+    EXPECT_EQ(codePointCount(sub.substr(row.label.size() + 1)), row.nameLength);
     EXPECT_FALSE(s->pvpprm);
     expectSteps(*s, row.before, row.after, "battleBG_event.png", row.rivalID, row.rivalType, row.colour);
     const auto& b = *s->seqs[1].battleInfo;
-    EXPECT_EQ(length(b.rivalName), row.rivalNameLength);
+    EXPECT_EQ(codePointCount(b.rivalName), row.rivalNameLength);
     const auto tags = splitTags(b.hintserif);
     ASSERT_TRUE(tags);
-    EXPECT_EQ(length(tags->before), row.lenBefore);
-    EXPECT_EQ(length(tags->phrase), row.lenPhrase);
-    EXPECT_EQ(length(tags->after), row.lenAfter);
+    EXPECT_EQ(codePointCount(tags->before), row.lenBefore);
+    EXPECT_EQ(codePointCount(tags->phrase), row.lenPhrase);
+    EXPECT_EQ(codePointCount(tags->after), row.lenAfter);
   }
   EXPECT_FALSE(load("map.mapdata_30001")->getStageInfo(2001));
   EXPECT_FALSE(load("map.mapdata_30005")->getStageInfo(2206));

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "coordscript/log.h"
 #include "coordscript/world_map_view.h"
 #include "script/map/map_module.h"
+#include "tests/held_modules.h"
+#include "tests/log_capture.h"
 #include "tests/scene_recorder.h"
 
 namespace coord::testing {
@@ -47,9 +48,10 @@ struct Played {
 };
 
 Played play(std::string_view fid) {
-  setLogSink([](std::string_view) {});
-  auto view = playScene(fid);
-  setLogSink({});
+  auto view = [&] {
+    LogCapture quiet;
+    return playScene(fid);
+  }();
   Played out;
   static const std::regex tag("<([a-z]+)>([^<]*)</\\1>");
   for (const auto& c : view->commands) {
@@ -76,16 +78,13 @@ Played play(std::string_view fid) {
 
 std::vector<std::string> mapModuleNames() {
   std::vector<std::string> out;
-  for (const auto& m : platform::builtinModules())
-    if (m.name.starts_with("map.mapdata_")) out.emplace_back(m.name);
+  for (const auto& world : heldModules("map.mapdata_")) out.push_back("map.mapdata_" + world);
   return out;
 }
 
 std::string worldName(long long world) {
-  setLogSink([](std::string_view) {});
-  const auto& list = WorldMapView_getWorldMapInfo().worldInfo;
-  setLogSink({});
-  for (const auto& e : list)
+  LogCapture quiet;
+  for (const auto& e : WorldMapView_getWorldMapInfo().worldInfo)
     if (e.chapterID == world) return std::string(e.title);
   return {};
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "coordscript/map_enum.h"
 #include "coordscript/world_map_view.h"
 #include "platform/module_loader.h"
+#include "tests/log_capture.h"
+#include "tests/text_measure.h"
 
 namespace coord {
 namespace {
@@ -30,18 +33,20 @@ class RecordingMapView final : public MapViewObject {
 class MapViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setLogSink([](std::string_view) {});
-    MapView_exit();
-    setLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    {
+      testing::LogCapture quiet;
+      MapView_exit();
+    }
+    log.emplace();
   }
   void TearDown() override {
     MapView_exit();
-    setLogSink({});
+    log.reset();
   }
-  std::vector<std::string> take() { return std::exchange(lines, {}); }
+  std::vector<std::string> take() { return log->take(); }
   int builds(const char* name) const { return platform::ModuleLoader::global().buildCount(name); }
 
-  std::vector<std::string> lines;
+  std::optional<testing::LogCapture> log;
   RecordingMapView view;
 };
 
@@ -186,8 +191,7 @@ TEST_F(MapViewTest, StagesWithoutHardNodesAnswerOnEitherDifficulty) {
 // ---- world map ----
 
 TEST(WorldMapView, LogsAndAnswersTheSameTable) {
-  std::vector<std::string> lines;
-  setLogSink([&](std::string_view l) { lines.emplace_back(l); });
+  testing::LogCapture log;
   class View final : public WorldMapViewObject {} view;
   WorldMapView_exit();
   WorldMapView_enter(view);
@@ -195,16 +199,18 @@ TEST(WorldMapView, LogsAndAnswersTheSameTable) {
   const WorldMapInfo& a = WorldMapView_getWorldMapInfo();
   const WorldMapInfo& b = WorldMapView_getWorldMapInfo();
   WorldMapView_exit();
-  setLogSink({});
+  const auto lines = log.take();
   EXPECT_EQ(&a, &b);
   EXPECT_THAT(lines, ElementsAre("WorldMapView_exit()", "WorldMapView_enter() 2nd", "WorldMapView_enter() 2nd",
                                  "WorldMapView_getWorldMapInfo()", "WorldMapView_getWorldMapInfo()", "WorldMapView_exit()"));
 }
 
-int codePoints(std::string_view s) {
-  int n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
+using testing::codePointCount;
+
+// The world-map table, fetched without its log line.
+const WorldMapInfo& quietWorldMapInfo() {
+  testing::LogCapture quiet;
+  return WorldMapView_getWorldMapInfo();
 }
 
 TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
@@ -219,9 +225,7 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
       {30002, 6, 172, 125, false}, {30003, 15, 172, 125, false}, {30004, 11, 172, 125, false},
       {30005, 12, 172, 125, false}, {30006, 8, 172, 125, false},
   };
-  setLogSink([](std::string_view) {});
-  const auto& list = WorldMapView_getWorldMapInfo().worldInfo;
-  setLogSink({});
+  const auto& list = quietWorldMapInfo().worldInfo;
   ASSERT_EQ(list.size(), std::size(rows));
   const std::string_view fullWidthDigits[] = {"１", "２", "３", "４", "５", "６", "７"};
   const std::string_view chapterWord = list[1].subtitle.substr(fullWidthDigits[0].size());
@@ -230,33 +234,31 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
     const Row& r = rows[i];
     SCOPED_TRACE(r.id);
     EXPECT_EQ(e.chapterID, r.id);
-    EXPECT_EQ(codePoints(e.title), r.titleLength);
+    EXPECT_EQ(codePointCount(e.title), r.titleLength);
     EXPECT_EQ(e.pos.x, r.x);
     EXPECT_EQ(e.pos.y, r.y);
     EXPECT_EQ(e.forcedisplay, r.forced);
     if (r.id == 100) {
-      EXPECT_EQ(codePoints(e.subtitle), 2);
+      EXPECT_EQ(codePointCount(e.subtitle), 2);
     } else if (r.id < 200) {
       // A full-width digit and the word for chapter, the same word throughout.
       EXPECT_EQ(e.subtitle, std::string(fullWidthDigits[r.id - 101]) + std::string(chapterWord));
-      EXPECT_EQ(codePoints(e.subtitle), 2);
+      EXPECT_EQ(codePointCount(e.subtitle), 2);
     } else {
       EXPECT_EQ(e.subtitle, list[8].subtitle);
-      EXPECT_EQ(codePoints(e.subtitle), 4);
+      EXPECT_EQ(codePointCount(e.subtitle), 4);
     }
   }
   // The prologue and chapters 2 to 7 end in one 2-character ending; chapter 7's name is
   // "???" and that ending.
   const std::string ending(list[6].title.substr(list[6].title.size() - 6));
-  EXPECT_EQ(codePoints(ending), 2);
+  EXPECT_EQ(codePointCount(ending), 2);
   for (int i : {0, 2, 3, 4, 5, 6, 7}) EXPECT_TRUE(list[static_cast<std::size_t>(i)].title.ends_with(ending)) << i;
   EXPECT_EQ(list[7].title, "???" + ending);
 }
 
 TEST(WorldMapView, EveryListedWorldButChapter7HasAMapModule) {
-  setLogSink([](std::string_view) {});
-  const auto& list = WorldMapView_getWorldMapInfo().worldInfo;
-  setLogSink({});
+  const auto& list = quietWorldMapInfo().worldInfo;
   for (const auto& e : list) {
     const std::string name = "map.mapdata_" + std::to_string(e.chapterID);
     if (e.chapterID == 107) {

@@ -1,6 +1,7 @@
 // The catalogue of every scene the package holds: the figures each scene must show.
 // Each file in tests/catalogue/ adds rows for its scenes; the test over all scenes
 // checks each row and the text rules, so a new scene needs a row and no new test code.
+// Every scene but the opening's also has a staging row in tests/catalogue/staging/.
 #pragma once
 
 #include <optional>

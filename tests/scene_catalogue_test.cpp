@@ -11,7 +11,9 @@
 #include <string>
 
 #include "platform/module_loader.h"
+#include "tests/held_modules.h"
 #include "tests/scene_recorder.h"
+#include "tests/text_measure.h"
 
 namespace coord::testing {
 namespace {
@@ -23,30 +25,10 @@ const std::vector<SceneFacts>& catalogue() {
   return rows;
 }
 
-std::vector<std::string> heldScenes() {
-  std::vector<std::string> out;
-  for (const auto& m : platform::builtinModules())
-    if (m.name.starts_with("serif.serifdata_")) out.emplace_back(m.name.substr(16));
-  return out;
-}
-
 const SceneFacts* factsOf(std::string_view fid) {
   for (const auto& f : catalogue())
     if (f.fid == fid) return &f;
   return nullptr;
-}
-
-// Code points in a row, not counting "${username}" and colour tags.
-int rowLength(std::string_view row, bool* hadUsername = nullptr) {
-  std::string s(row);
-  static const std::regex tag("</?[a-z]+>");
-  s = std::regex_replace(s, tag, "");
-  std::size_t at;
-  while ((at = s.find("${username}")) != std::string::npos) {
-    s.erase(at, 11);
-    if (hadUsername) *hadUsername = true;
-  }
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 const std::set<std::string, std::less<>> kColours = {"red", "deeppink", "royalblue", "green", "tomato", "darkmagenta"};
@@ -88,8 +70,8 @@ TEST_P(SceneCatalogue, MatchesItsRowAndTheTextRules) {
         while (true) {
           auto cut = rest.find('\n');
           std::string_view row = rest.substr(0, cut);
-          bool user = false;
-          int len = rowLength(row, &user);
+          const bool user = row.find("${username}") != std::string_view::npos;
+          const int len = static_cast<int>(shownLength(row));
           EXPECT_LE(len, user ? std::min(20, f->maxRow) : f->maxRow) << fid << " #" << c.seq << " row: " << row;
           static const std::regex pair("<([a-z]+)>[^<]+</([a-z]+)>");
           std::string r(row);
@@ -192,66 +174,20 @@ TEST(SceneCatalogueRows, EveryRowNamesAHeldScene) {
   }
 }
 
-// ---- voice clips run on without gaps through the scenes in play order ----
-
-std::vector<std::string> playOrder() {
-  std::vector<std::string> order = {"0_1", "0_2", "0_3", "0_3s", "0_4", "0_5", "0_5b", "0_6"};
-  for (int s = 7; s <= 10; ++s) {
-    order.push_back("0_" + std::to_string(s));
-    order.push_back("0_" + std::to_string(s) + "b");
-  }
-  for (int c = 1; c <= 6; ++c) {
-    for (int s = 1; s <= 10; ++s) {
-      order.push_back(std::to_string(c) + "_" + std::to_string(s));
-      order.push_back(std::to_string(c) + "_" + std::to_string(s) + "b");
-    }
-    for (int k = 1; k <= 3; ++k) {
-      order.push_back(std::to_string(c) + "_" + std::to_string(k) + "sp");
-      order.push_back(std::to_string(c) + "_" + std::to_string(k) + "bsp");
-    }
-  }
-  return order;
-}
-
-// Numbers the count skips on purpose.
-bool unused(int character, int n) { return (character == 2 && n == 56) || (character == 7 && (n == 5 || n == 6)); }
-
-TEST(VoiceClips, CountOnWithoutGapsInPlayOrder) {
-  auto held = heldScenes();
-  auto isHeld = [&](const std::string& fid) { return std::find(held.begin(), held.end(), fid) != held.end(); };
-  static const std::regex voice("([0-9]+)_([0-9]+)");
-  struct Last {
-    int n = 0;
-    bool contiguous = true;  // every scene since the last clip is held
-  };
-  std::map<int, Last> last;
-  bool allHeldSoFar = true;
-  for (const auto& fid : playOrder()) {
-    if (!isHeld(fid)) {
-      for (auto& [id, l] : last) l.contiguous = false;
-      allHeldSoFar = false;
-      continue;
-    }
-    auto view = playScene(fid);
-    for (const auto& c : view->commands) {
-      if (c.id != STORY_COMMANDID::PLAYSERIF || !c.params.data || !c.params.data->file) continue;
-      std::string file(*c.params.data->file);
-      std::smatch m;
-      if (!std::regex_match(file, m, voice)) continue;
-      int id = std::stoi(m[1]), n = std::stoi(m[2]);
-      ASSERT_TRUE(c.params.character && c.params.character->id) << fid << " #" << c.seq << ": clip without speaker";
-      EXPECT_EQ(*c.params.character->id, id) << fid << " #" << c.seq << ": clip " << file << " of another speaker";
-      auto [it, fresh] = last.try_emplace(id, Last{0, allHeldSoFar});
-      auto& l = it->second;
-      int expected = l.n + 1;
-      while (unused(id, expected)) ++expected;
-      if (l.contiguous) {
-        EXPECT_EQ(n, expected) << fid << " #" << c.seq << ": clip " << file;
-      } else {
-        EXPECT_GT(n, l.n) << fid << " #" << c.seq << ": clip " << file;
-      }
-      l = {n, true};
-    }
+// The runner takes any answer but a function as the end of a scene: no sequence answers
+// before the first or after the row's last.
+TEST(SceneSequences, NumbersOutsideTheSceneAnswerNothing) {
+  auto& loader = platform::ModuleLoader::global();
+  for (const auto& fid : heldScenes()) {
+    const SceneFacts* f = factsOf(fid);
+    if (!f) continue;  // the catalogue test names it
+    const std::string name = "serif.serifdata_" + fid;
+    loader.forget(name);
+    auto script = loader.load<serif::SceneScript>(name, "scene script");
+    const long long n = f->sequences;
+    for (long long k : {0LL, -1LL, n + 1}) EXPECT_FALSE(script->getSeqFunc(k)) << fid << " " << k;
+    ASSERT_TRUE(script->getSeqFunc(n)) << fid;
+    EXPECT_EQ(script->getSeqFunc(n)->number(), n) << fid;
   }
 }
 

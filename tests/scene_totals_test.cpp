@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "coordscript/log.h"
-#include "platform/module_loader.h"
+#include "tests/held_modules.h"
+#include "tests/log_capture.h"
 #include "tests/scene_recorder.h"
 
 namespace coord::testing {
@@ -21,13 +21,12 @@ struct Totals {
 
 Totals count() {
   Totals t;
-  setLogSink([](std::string_view) {});
+  LogCapture quiet;
   static const std::regex voice("[0-9]+_[0-9]+"), stageVoice("[0-9]+_[0-9]+_[0-9]+"), colour("<([a-z]+)>");
-  for (const auto& m : platform::builtinModules()) {
-    if (!m.name.starts_with("serif.serifdata_")) continue;
+  for (const auto& fid : heldScenes()) {
     ++t["scenes"];
     int sequences = 0;
-    auto view = playScene(m.name.substr(16), &sequences);
+    auto view = playScene(fid, &sequences);
     t["sequences"] += sequences;
     std::map<int, int> perSeq;
     for (const auto& c : view->commands) {
@@ -63,7 +62,6 @@ Totals count() {
     }
     for (const auto& [seq, k] : perSeq) ++t["sequences of " + std::to_string(k)];
   }
-  setLogSink({});
   return t;
 }
 

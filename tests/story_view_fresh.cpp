@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "coordscript/log.h"
 #include "coordscript/story_view.h"
 #include "platform/module_loader.h"
 #include "script/serif/scene.h"
+#include "tests/log_capture.h"
 #include "tests/scene_recorder.h"
 
 namespace coord {
@@ -21,17 +21,15 @@ constexpr auto kTwo = scene(seq(bg("bg_a.png")), seq(fadeOut()));
 std::shared_ptr<platform::Module> makeTwo() { return makeScene(kTwo.table()); }
 
 TEST(StoryViewFresh, FinishSequenceBeforeAnyEnterFailsThenEnterStartsNormally) {
-  std::vector<std::string> log;
-  setLogSink([&](std::string_view l) { log.emplace_back(l); });
+  testing::LogCapture log;
   EXPECT_THROW(StoryView_finishSequence(1), ScriptError);
-  EXPECT_THAT(log, ::testing::ElementsAre("StoryView_finishSequence() 1"));
+  EXPECT_THAT(log.take(), ::testing::ElementsAre("StoryView_finishSequence() 1"));
   platform::ModuleLoader::global().define("serif.serifdata_t_two", &makeTwo);
   auto v = std::make_shared<testing::RecordingView>("t_two");
   StoryView_enter(v);
   ASSERT_GE(v->calls.size(), 2u);
   EXPECT_EQ(v->calls[1].what, "openSequence");
   EXPECT_EQ(v->calls[1].seq, 1);
-  setLogSink({});
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// The package's debug log, caught for the life of one object: to read what a call logged,
+// or only to keep a test's output quiet. Still setting the sink by hand, to switch later:
+// the fixtures of tests/story_view_test.cpp and tests/log_test.cpp, and in the former
+// SceneScript.ASequenceBeforeInitFailsAfterItsLogLine. tests/sequence_alloc.cpp keeps a
+// sink that stores nothing, since a capture would allocate.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "coordscript/log.h"
+
+namespace coord::testing {
+
+class LogCapture {
+ public:
+  LogCapture() {
+    setLogSink([this](std::string_view l) { mLines.emplace_back(l); });
+  }
+  ~LogCapture() { setLogSink({}); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  // The lines logged since the last take.
+  std::vector<std::string> take() { return std::exchange(mLines, {}); }
+
+ private:
+  std::vector<std::string> mLines;
+};
+
+}  // namespace coord::testing
