@@ -1,6 +1,7 @@
-// 3-1, before the battle: dozing off at home over the door, the avatar wakes in the land
-// of trials; Miruru explains, a parade strikes up, and a black-clad judge who looks like
-// Rena sets the first trial.
+// 3-1, before the battle: falling asleep at home with its piece glowing like the door,
+// the avatar wakes in the land of trials; Miruru explains, a parade strikes up, and a
+// black-clad judge with Rena's face, who knows neither her name nor the avatar, sets the
+// first trial.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -14,9 +15,9 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage1Title),
               bgm("bgm_start")),
   /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（かけらが、ほんのり\n温かい……）", .afterclose = false},
+  /* 3 */ seq(line({.text = "（扉と同じ光……かけらが、\nほんのり温かい……）", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 4 */ seq(line({.text = "（……なんだか、\n眠くなってきちゃった……）", .afterclose = true},
+  /* 4 */ seq(line({.text = "（もうすぐ、夏休み……\nなんだか、眠くなってきちゃった……）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
   /* 5 */ seq(fadeOut()),
   /* 6 */ seq(bg("bg_chp003_001_01.png")),
@@ -28,7 +29,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 11 */ seq(line({.text = "扉の向こうの世界、\n『試練の国』だよ！", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
-  /* 12 */ seq(line({.text = "試練の国……？\nわたし、部屋にいたはずなのに", .afterclose = true},
+  /* 12 */ seq(line({.text = "ゆうべ、かけらを握ったまま\n部屋で眠ってたはずなのに", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 13 */ seq(line({.text = "かけらに選ばれた人は、\nここに呼ばれるんだって", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
@@ -50,7 +51,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(set({.id = 2, .pos = 2, .emotion = 18, .type = 5}, kFadeIn)),
   /* 24 */ seq(line({.text = "ふふっ、迷いこんだ子がいるわね", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 18, .type = 5})),
-  /* 25 */ seq(line({.text = "レナちゃん！？どうしてここに……", .afterclose = true},
+  /* 25 */ seq(line({.text = "レナちゃん！？その格好……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 3})),
   /* 26 */ seq(line({.text = "（……ちがう。レナちゃんは\nあんな冷たい目をしない）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
@@ -58,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
   /* 28 */ seq(line({.text = cat<"わたしは", kStage1RivalName, "。\n最初の試練をつかさどる者よ">, .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
-  /* 29 */ seq(line({.text = "最初の試練……？", .afterclose = true},
+  /* 29 */ seq(line({.text = "わたし、試練なんて何も知らなくて……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
   /* 30 */ seq(line({.text = "この国に来た者は、まず\nわたしの審査を受けるの", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
@@ -74,7 +75,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 18, .type = 5})),
   /* 36 */ seq(line({.text = "衣装部屋は好きに使いなさい", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
-  /* 37 */ seq(line({.text = "わかりました。受けて立ちます！", .afterclose = true},
+  /* 37 */ seq(line({.text = "わかりました。審査、お願いします！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 38 */ seq(line({.text = "では、お題を告げるわ", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),

@@ -1,7 +1,7 @@
 // 3-10, before the battle: out of the door, the avatar stands at the academy gate,
-// where its sister has waited for it and finds it remembering the entrance day. The next
-// morning Mio, who has missed it, meets it at the gate, senses how it has grown and
-// challenges it.
+// where its sister has waited for it; she has covered for the days away and asks nothing,
+// which the avatar notices. The next morning Mio, who has missed it, meets it at the
+// gate, senses how it has grown and challenges it.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -32,9 +32,9 @@ constexpr auto kScene = scene(
   /* 2 */ seq(line(says("あっ……！おかえり、\n待ってたのよ"), sister(10, 3))),
   /* 3 */ seq(line(goesOn("お姉ちゃん……！"), me(1))),
   /* 4 */ seq(line(says("（扉を抜けたら、\n学園の門の前だった……）"), me(1))),
-  /* 5 */ seq(line(says("ぼんやりしちゃって。さては\n何か悩みごとね？"), sister(1))),
-  /* 6 */ seq(line(says("ううん……ちょっと、\n入学式の日を思い出してたの"), me(1))),
-  /* 7 */ seq(line(says("ふふ、この門の前で\nはしゃいでたわよね"), sister(1, 3))),
+  /* 5 */ seq(line(says("お母さんには、友だちの家だって\n言っておいたから"), sister(1))),
+  /* 6 */ seq(line(says("えっ……どこに行ってたか、\n聞かないの？"), me(1))),
+  /* 7 */ seq(line(says("ふふ。入学式の日も、この門で\nあなたを迎えたわね"), sister(1, 3))),
   /* 8 */ seq(line(goesOn("（ここが、わたしの\nはじまりの場所なんだ）"), me(3))),
   /* 9 */ seq(line(says("お姉ちゃん、ありがとう。\nなんだか元気が出た"), me(3))),
   /* 10 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 6, .pos = 2})),
@@ -53,9 +53,9 @@ constexpr auto kScene = scene(
   /* 22 */ seq(line(says("……あれ？なんだか、\n少し大人っぽくなった？"), mio(10))),
   /* 23 */ seq(line(goesOn("そうかな？"), me(1))),
   /* 24 */ seq(line(goesOn("うん、絶対そう！\nだから、ちょっと悔しいな"), mio(4, 11))),
-  /* 25 */ seq(line(says("悔しい……？"), me(2))),
+  /* 25 */ seq(line(says("えっ、どうしてミオちゃんが？"), me(2))),
   /* 26 */ seq(line(says("わたしも、\n負けていられないってこと！"), mio(1))),
-  /* 27 */ seq(line(says("うん、受けて立つよ！"), me(1))),
+  /* 27 */ seq(line(says("うん！ミオちゃんの本気、見せて！"), me(1))),
   /* 28 */ seq(line(says(cat<"あの入学式の日みたいに、\n", tagged<kStage10Colour, kStage10Phrase>, "で勝負しよう！">),
                     mio(11))),
   /* 29 */ seq(fadeOut()));

@@ -1,4 +1,4 @@
-// 3-10, after the battle: Mio loses and vows a rematch; the sister passes by, cheering,
+// 3-10, after the battle: Mio loses and wants another go; the sister passes by, cheering,
 // and Mio invites the avatar back to the club room: it is home again.
 #include <optional>
 
@@ -23,11 +23,11 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_001_01.png", kFillerType), fadeIn(), bgm("bgm_start"), mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 3, .pos = 2, .type = 3})),
-  /* 3 */ seq(line(goesOn("うう……負けちゃった"), mio(6, 8))),
+  /* 3 */ seq(line(goesOn("うう……今日も勝てなかった"), mio(6, 8))),
   /* 4 */ seq(line(says("やっぱり${username}は\nすごいなあ"), mio(6))),
   /* 5 */ seq(line(says("ミオちゃんの晴れ着コーデ、\n入学式を思い出したよ"), me(1))),
   /* 6 */ seq(line(goesOn("ほんと？ありがとう！"), mio(4))),
-  /* 7 */ seq(line(says("でも、次は負けないからね！"), mio(9))),
+  /* 7 */ seq(line(says("でも、このままじゃ終わらないからね！"), mio(9))),
   /* 8 */ seq(line(says("うん、また勝負しよう！"), me(4))),
   /* 9 */ seq(unset({.id = 3, .pos = 2, .type = 3})),
   // The sister looks in on her way past, and is gone again.
@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line(says("見てたわよ！朝から\nすごいバトルだったわね"),
                     {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 10, .balloon = 3})),
   /* 12 */ seq(unset({.id = 6, .pos = 2}), set({.id = 3, .pos = 2, .type = 3})),
-  /* 13 */ seq(line(says("お姉さん、行っちゃったね。\n忙しそう"), mio(1))),
+  /* 13 */ seq(line(says("お姉さん、もう走っていったね。\n忙しそう"), mio(1))),
   /* 14 */ seq(line(says("うん、朝から\n準備があるんだって"), me(1))),
   /* 15 */ seq(line(says("ねえ、今日の放課後\n部室に寄っていかない？"), mio(4))),
   /* 16 */ seq(line(says("うん！みんなにも会いたいな"), me(1))),

@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line(bare("えへへ、なんだか照れるな"), me(1))),
   /* 8 */ seq(line(bare("（主任って、何をすれば\nいいんだろう……）"), me(1))),
   /* 9 */ seq(line(bare("（でも、みんなといっしょなら\nきっと楽しい）"), me(3))),
-  /* 10 */ seq(line(bare("アキラくん、これから\nよろしくね"), me(3))),
+  /* 10 */ seq(line(bare("アキラくん、いい勝負だった。\nラボのこと、任せてね"), me(3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Special route 1, before the battle: back in Akira's secret laboratory, the avatar
 // finds it named "the lab" and everyone in lab coats. Akira hands it a challenge: whoever
-// wins becomes the lab's chief; Hikari joins in, Rena makes herself the judge, and Akira
-// goes first.
+// wins becomes the lab's chief; Hikari joins in to win the post herself, Rena makes
+// herself the judge, and Akira goes first.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line(goesOn("（秘密の研究室、久しぶりだな）"), meUnplated(1))),
   /* 4 */ seq(line(says("こんにちは……あれ？\nだれもいないのかな"), meUnplated(1))),
   /* 5 */ seq(set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
-  /* 6 */ seq(line(says("あっ、来た来た！\n待ってたよー！", "2_100"), rena(2, 1, 6))),
+  /* 6 */ seq(line(says("あっ、来た来た！\nこっちこっち！", "2_100"), rena(2, 1, 6))),
   /* 7 */ seq(line(says("レナちゃん、白衣！？\n本物の研究者みたい！"), meUnplated(10, 3))),
   /* 8 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
   /* 9 */ seq(set({.id = 4, .pos = 2, .type = 7}, kFadeIn)),
@@ -63,20 +63,20 @@ constexpr auto kScene = scene(
   /* 22 */ seq(unset({.id = 4, .pos = 2, .type = 7})),
   /* 23 */ seq(set({.id = 2, .pos = 2, .type = 6})),
   /* 24 */ seq(line(says("目標は『新しいコーデの\n発明』なんだって！", "2_102"), rena(2, 1))),
-  /* 25 */ seq(line(goesOn("コーデの発明！？"), me(10, 6))),
-  /* 26 */ seq(line(goesOn("（なんだか、楽しそうかも）"), me(3))),
+  /* 25 */ seq(line(goesOn("そんなこと、できるの！？"), me(10, 6))),
+  /* 26 */ seq(line(goesOn("（でも、このラボでなら……できちゃうかも）"), me(3))),
   /* 27 */ seq(line(says("それで、わたしは\n何をすればいいの？"), me(3, 3))),
   /* 28 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
   /* 29 */ seq(set({.id = 4, .pos = 2, .type = 7})),
   /* 30 */ seq(line(goesOn("実はこれを、キミに\n渡したくてね", "4_74"), akira(1))),
   /* 31 */ seq(line(says("ボクからの挑戦状だ", "4_75"), akira(1))),
-  /* 32 */ seq(line(says("挑戦状……？"), me(3, 6))),
+  /* 32 */ seq(line(says("なんだか、果たし状みたい……"), me(3, 6))),
   /* 33 */ seq(line(goesOn("ラボの主任を決めたいんだ", "4_76"), akira(1))),
   /* 34 */ seq(line(goesOn("……ふふ。前から、ずっと\n決めてみたかったんだ", "4_77"), akira(5))),
   /* 35 */ seq(line(says("勝った人が、ラボの主任。\nシンプルだろう？", "4_78"), akira(1))),
-  /* 36 */ seq(line(goesOn("ええっ、わたしが\n主任候補なの！？"), me(10))),
+  /* 36 */ seq(line(goesOn("ええっ、いきなり\n主任争い！？"), me(10))),
   /* 37 */ seq(line(goesOn("（どうしよう……\nでも、ちょっとやってみたい）"), me(10))),
-  /* 38 */ seq(line(says("わかった。受けて立つよ！"), me(1))),
+  /* 38 */ seq(line(says("わかった。その挑戦、乗った！"), me(1))),
   /* 39 */ seq(unset({.id = 4, .pos = 2, .type = 7})),
   /* 40 */ seq(set({.id = 2, .pos = 2, .type = 6})),
   /* 41 */ seq(line(goesOn("いいね、盛り上がってきた！", "2_103"), rena(2, 1))),
@@ -87,7 +87,7 @@ constexpr auto kScene = scene(
   /* 45 */ seq(line(says("……"), akira(9))),
   /* 46 */ seq(line(says("反対はしていないわ。\n看板のことは別だけど", "1_66"), hikari(1, 15))),
   /* 47 */ seq(line(says("なら、ひかりも挑戦するかい？", "4_79"), akira(1))),
-  /* 48 */ seq(line(says("望むところよ。\n主任の座は渡さないわ", "1_67"), hikari(1, 9, 4))),
+  /* 48 */ seq(line(says("望むところよ。\n主任の座は、わたしがもらうわ", "1_67"), hikari(1, 9, 4))),
   /* 49 */ seq(line(says("……いいね。これで、\nますます楽しみになった", "4_80"), akira(5))),
   /* 50 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
   /* 51 */ seq(set({.id = 2, .pos = 1, .type = 6})),

@@ -1,5 +1,5 @@
-// 3-2, after the battle: the blue knight yields the street, tells of the parade's leader
-// waiting ahead, and owns himself the avatar's admirer.
+// 3-2, after the battle: the blue knight yields the street on his knight's honour, tells
+// of the parade's leader waiting ahead, and owns himself the avatar's admirer.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -18,13 +18,13 @@ constexpr auto kScene = scene(
                     .type = 6})),
   /* 4 */ seq(line({.text = "キミのコーデ、まっすぐで\n気持ちよかったよ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 1, .type = 6})),
-  /* 5 */ seq(line({.text = "約束どおり、この通りを\n通してあげよう", .afterclose = false},
+  /* 5 */ seq(line({.text = "騎士の名にかけて、この通りを\n通してあげよう", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
   /* 6 */ seq(line({.text = "パレードの先頭で、\n団長がキミを待っている", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),
-  /* 7 */ seq(line({.text = "団長……？", .afterclose = false},
+  /* 7 */ seq(line({.text = "ええっ、休むひまもなく次の試練！？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 8 */ seq(line({.text = "（えっ、まだ試練が続くの……！？）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（この国の試練って、いくつあるの……！？）", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 9 */ seq(line({.text = "心配はいらないさ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage2RivalName, .emotion = 4, .type = 6})),

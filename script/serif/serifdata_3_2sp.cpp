@@ -1,7 +1,7 @@
 // Special route 2, before the battle: Hikari hides her invention notebook and sighs;
 // Rena teases, Akira explains that she shows nothing before the idea comes, and the
 // avatar offers to think it through with her. Hikari admits the idea will not come,
-// and Akira, then Hikari herself, decide to look for it in a battle.
+// and Akira has her wear a look to find it; Hikari names it for the battle.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 2, .pos = 2, .type = 6})),
   /* 3 */ seq(line(goesOn("主任さーん、困ったことに\nなっちゃった", "2_107"), rena(2, 6))),
   /* 4 */ seq(line(says("ひかりが、発明ノートを\n見せてくれないの", "2_108"), rena(2, 1))),
-  /* 5 */ seq(line(goesOn("発明ノート？"), me(3))),
+  /* 5 */ seq(line(goesOn("レナちゃんにも見せないなんて"), me(3))),
   /* 6 */ seq(line(goesOn("（ひかり先輩、昨日から\n何か書いてたけど……）"), me(3))),
   /* 7 */ seq(line(goesOn("（主任の座を、\nまだ狙ってるのかな）"), me(3))),
   /* 8 */ seq(line(goesOn("（それとも……）"), me(3))),
@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(line(goesOn("ひかりは完璧主義だからね", "4_86"), akira(2, 1))),
   /* 20 */ seq(line(goesOn("ひらめきが降りてくるまで\nだれにも見せないんだ", "4_87"), akira(2, 1))),
   /* 21 */ seq(line(goesOn("昔からそうさ", "4_88"), akira(2, 1))),
-  /* 22 */ seq(line(says("でも、キミなら\nひかりの背中を押せるかもね", "4_89"), akira(2, 1))),
+  /* 22 */ seq(line(says("でも、キミなら\nひかりを動かせるかもね", "4_89"), akira(2, 1))),
   /* 23 */ seq(line(goesOn("（ひかり先輩の、ひらめき……）"), me(3))),
   /* 24 */ seq(line(says("わたし、話してみるね"), me(3))),
   /* 25 */ seq(unset({.id = 4, .pos = 2, .type = 7})),
@@ -75,7 +75,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(line(says("ひらめきが、ずっと\n降りてこなかったの", "1_74"), hikari(2, 1))),
   /* 37 */ seq(unset({.id = 2, .pos = 1, .type = 6})),
   /* 38 */ seq(set({.id = 4, .pos = 1, .type = 7})),
-  /* 39 */ seq(line(goesOn("そうだ！それなら、バトルで\nひらめきを探せばいい！", "4_90"), akira(1, 10))),
+  /* 39 */ seq(line(goesOn("そうだ！それなら、着てみれば\nひらめくかもしれない！", "4_90"), akira(1, 10))),
   /* 40 */ seq(line(goesOn("まったく、あなたはいつも\n強引なんだから", "1_75"), hikari(2, 15, 4))),
   /* 41 */ seq(line(says(cat<tagged<kSp2Colour, kSp2Phrase>, "で勝負よ！">, "1_76"), hikari(2, 8))),
   /* 42 */ seq(fadeOut()));

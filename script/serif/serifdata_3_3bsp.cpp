@@ -1,6 +1,6 @@
-// Special route 3, after the battle: Rena loses and feels lighter for it; Hikari finds
-// her coat's buttons borrowed, Akira counts three defeats, and when the chime sends them
-// home Hikari admits, smiling, that the day in the lab was not bad at all.
+// Special route 3, after the battle: Rena loses and glimpses the new self she wanted;
+// Hikari finds her coat's buttons borrowed, Akira counts three defeats, and when the
+// chime sends them home Hikari admits the day in the lab was fun, almost smiling.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
   /* 3 */ seq(line(goesOn("悔しいなあ……でも", "2_124"), rena(1))),
-  /* 4 */ seq(line(says("なんだか、すっきりしたよ！", "2_125"), rena(4, 2))),
+  /* 4 */ seq(line(says("新しいわたし、ちょっと見えたかも！", "2_125"), rena(4, 2))),
   /* 5 */ seq(line(says("クールなレナちゃん、\nドキッとしちゃった！"), me(13, 10))),
   /* 6 */ seq(unset({.id = -999, .pos = 1})),
   /* 7 */ seq(set({.id = 1, .pos = 1, .type = 7}, kFadeIn)),
@@ -51,10 +51,10 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line(says("もう下校の時間かあ", "2_127"), rena(1))),
   /* 19 */ seq(line(says("片付けは研究の基本よ。\nレナ、逃げないの", "1_80"), hikari(9))),
   /* 20 */ seq(line(says("はーい、わかってまーす！", "2_128"), rena(4))),
-  /* 21 */ seq(line(says("……今日のラボ、\n悪くなかったわ", "1_81"), hikari(1))),
+  /* 21 */ seq(line(says("……今日のラボ、\n少しは楽しかったわ", "1_81"), hikari(1))),
   /* 22 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
   /* 23 */ seq(set({.id = -999, .pos = 1})),
-  /* 24 */ seq(line(says("ひかり先輩、\n今ちょっと笑ってた！"), me(10, 10))),
+  /* 24 */ seq(line(says("ひかり先輩、\n今ちょっと口もとがゆるんでた！"), me(10, 10))),
   /* 25 */ seq(line(says("また明日も、\nラボで実験しようね！", "2_129"), rena(1))),
   /* 26 */ seq(fadeOut()));
 }  // namespace

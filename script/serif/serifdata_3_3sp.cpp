@@ -1,6 +1,7 @@
 // Special route 3, before the battle: Rena, unusually quiet, wants to find a new side
-// of herself as Hikari and Akira found their answers. Akira wakes from a nap in the back
-// to help her, on one condition; Rena challenges the chief as a cool researcher.
+// of herself now that Hikari has found her idea. Akira, who has been listening from the
+// back shelves all along, helps her on one condition; Rena challenges the chief as a
+// cool researcher.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -42,27 +43,27 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line(says("わたしって、みんなから\nどう見えてるのかな", "2_116"), rena(1))),
   /* 6 */ seq(line(goesOn("いつも元気で、\n明るい子だと思うよ"), me(1))),
   /* 7 */ seq(line(says("どうしたの、急に？"), me(2))),
-  /* 8 */ seq(line(goesOn("ひかりもアキラも、\n自分の答えを見つけたでしょ", "2_117"), rena(1))),
+  /* 8 */ seq(line(goesOn("ひかりはひらめいたし、\nアキラはずっと楽しそうでしょ", "2_117"), rena(1))),
   /* 9 */ seq(line(says("わたしも、新しい自分を\n見つけてみたいんだ", "2_118"), rena(4))),
   /* 10 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
   /* 11 */ seq(set({.id = 1, .pos = 2, .type = 7}, kFadeIn)),
   /* 12 */ seq(line(says("レナが真面目な顔をしていると、\n調子が狂うわね", "1_77"), hikari(2, 15))),
   /* 13 */ seq(unset({.id = 1, .pos = 2, .type = 7})),
   /* 14 */ seq(set({.id = 2, .pos = 2, .type = 6})),
-  /* 15 */ seq(line(says("ひどーい！聞こえてるよ！", "2_119"), rena(4))),
+  /* 15 */ seq(line(says("ひどーい！本人の前で言う！？", "2_119"), rena(4))),
   /* 16 */ seq(line(says("あはは……"), meUnplated(3, 10))),
   /* 17 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
   /* 18 */ seq(set({.id = 4, .pos = 2, .type = 7})),
-  /* 19 */ seq(line(goesOn("ちょっと待った！", "4_93"), akira(2, 9))),
+  /* 19 */ seq(line(goesOn("ストップ、ストップ！", "4_93"), akira(2, 9))),
   /* 20 */ seq(line(goesOn("ボクを置いて話を\n進めるなんて、ずるいな", "4_94"), akira(2, 9))),
   /* 21 */ seq(line(says("ラボの実験は、全員参加が決まりだろ？", "4_95"), akira(2, 9))),
   /* 22 */ seq(line(goesOn("アキラくん！？\nいつからそこに……"), meUnplated(3, 10))),
   /* 23 */ seq(line(says("（ぜんぜん気づかなかった……）"), meUnplated(3))),
-  /* 24 */ seq(line(says("奥の棚の陰で、\nのんびり設計図を描いてたのさ", "4_96"), akira(2, 5))),
+  /* 24 */ seq(line(says("奥の棚の陰で、\nずっと話を聞いてたのさ", "4_96"), akira(2, 5))),
   /* 25 */ seq(unset({.id = -999, .pos = 1})),
   /* 26 */ seq(set({.id = 1, .pos = 1, .namepos = 1, .name = kName1, .type = 7})),
   /* 27 */ seq(line(says("アキラ、またそんなところにこもっていたの？", "1_78"), hikari(1, 15, 4))),
-  /* 28 */ seq(line(says("研究者には、静かな場所が必要さ", "4_97"), akira(2, 1))),
+  /* 28 */ seq(line(says("静かな場所ほど、話がよく聞こえるのさ", "4_97"), akira(2, 1))),
   /* 29 */ seq(unset({.id = 1, .pos = 1, .type = 7}), unset({.id = 4, .pos = 2, .type = 7})),
   /* 30 */ seq(set({.id = 4, .pos = 1, .type = 7}), set({.id = 2, .pos = 2, .type = 6})),
   /* 31 */ seq(line(says("アキラ、わたしに協力して！", "2_120"), rena(1))),
@@ -73,7 +74,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(set({.id = -999, .pos = 1})),
   /* 37 */ seq(line(says("レナちゃん、本気なんだね"), me(8))),
   /* 38 */ seq(line(goesOn("うん。いつものわたしとは\nちょっとちがうよ", "2_122"), rena(4))),
-  /* 39 */ seq(line(says(cat<tagged<kSp3Colour, kSp3Phrase>, "\nその色で勝負だよ、主任！">, "2_123"), rena(8))),
+  /* 39 */ seq(line(says(cat<tagged<kSp3Colour, kSp3Phrase>, "\nその白衣で勝負だよ、主任！">, "2_123"), rena(8))),
   /* 40 */ seq(fadeOut()));
 }  // namespace
 

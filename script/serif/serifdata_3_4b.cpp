@@ -1,5 +1,5 @@
 // 3-4, after the battle: the green examiner passes the avatar; Miruru steps in to cheer
-// it as itself again, and the examiner warns of harder trials ahead.
+// it as itself again, and the examiner bids it not overreach in the trials ahead.
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 6}, kFadeIn)),
   /* 3 */ seq(line({.text = "ふふ、合格よ。それでこそあなただわ", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
-  /* 4 */ seq(line({.text = "ありがとうございます", .afterclose = false},
+  /* 4 */ seq(line({.text = "ありがとうございます、ひかり先輩", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 5 */ seq(line({.text = "なんだか、肩の力が\n抜けた気がします", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
@@ -34,9 +34,9 @@ constexpr auto kScene = scene(
                    {.data = Data{.afterclose = false}, .character = Chara{.id = 1, .pos = 2, .type = 6}})),
   /* 12 */ seq(line({.text = "その気持ちを、忘れないで", .afterclose = false},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
-  /* 13 */ seq(line({.text = "この先の試練は、\nもっと手ごわいわよ", .afterclose = true},
+  /* 13 */ seq(line({.text = "この先の試練でも、\n背伸びはしないことね", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
-  /* 14 */ seq(line({.text = "はい。いってきます！", .afterclose = true},
+  /* 14 */ seq(line({.text = "はい、飾らずに進みます！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 15 */ seq(fadeOut()));
 }  // namespace

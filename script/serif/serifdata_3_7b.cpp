@@ -1,5 +1,6 @@
 // 3-7, after the battle: the fortune teller's crystal was wrong for once; after a pause
-// she tells the avatar why she came to lean on fortunes, and where Miruru waits.
+// she tells the avatar why she came to lean on fortunes, that she will read from now on
+// to cheer others, and where Miruru waits.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -31,8 +32,8 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line(says("……少し、昔話をしてもいいかしら"), keeper(3))),
   /* 9 */ seq(line(says("はい、聞かせてください"), me(3))),
   /* 10 */ seq(line(goesOn("わたしも昔は、未来がこわくて\n占いにすがっていたの"), keeper())),
-  /* 11 */ seq(line(says("でも、あなたを見ていたら\n少しだけ勇気が出たわ"), keeper())),
-  /* 12 */ seq(line(says("占いも、きっとだれかの\n背中を押すためにあるんですね"), me(3))),
+  /* 11 */ seq(line(says("これからは、占いで\nだれかを励ましてみようかしら"), keeper())),
+  /* 12 */ seq(line(says("占いで元気になる人、\nきっとたくさんいますよ"), me(3))),
   /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),
   /* 14 */ seq(line(goesOn("（ミルル、ちゃんと待ってるかな）"), me(6))),
   /* 15 */ seq(line(says("友だちは、もう次の扉に\n着いているでしょうか？"), me(1))),

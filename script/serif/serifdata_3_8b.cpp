@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(narration({.text = "パシャッ！"})),
   /* 7 */ seq(line(says("もう、返事する前に\n撮ってるじゃないですか"), {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
   /* 8 */ seq(line(goesOn("ふふ、見て。ほら、自然に\n笑ってるでしょ？"), keeper(2))),
-  /* 9 */ seq(line(goesOn("それが本当のあなたの顔よ"), keeper())),
+  /* 9 */ seq(line(goesOn("それが、あなたのいちばんいい顔よ"), keeper())),
   /* 10 */ seq(line(says("扉は開いたわ。\nその笑顔のまま行きなさい！"), keeper(6))),
   /* 11 */ seq(fadeOut()));
 }  // namespace

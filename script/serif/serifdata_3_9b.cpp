@@ -1,6 +1,6 @@
 // 3-9, after the battle: the president owns that the avatar outgrows her school, and
-// that she came through the door long ago and never went back, though now she feels she
-// might; the avatar's answer is cut short as the way home opens.
+// that she came through the door long ago and chose to stay; the avatar wishes to meet
+// her at its own academy someday.
 #include <optional>
 
 #include "script/serif/scene.h"
@@ -25,11 +25,11 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 28, .pos = 2}, kFadeIn)),
   /* 3 */ seq(line(goesOn("文句なしです。あなたは\nこの学園にふさわしい"), president(5))),
   /* 4 */ seq(line(says("いえ……それ以上ですね"), president())),
-  /* 5 */ seq(line(goesOn("ありがとうございます！"), me(4))),
+  /* 5 */ seq(line(goesOn("うれしいです……！ありがとうございます"), me(4))),
   /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(2))),
-  /* 7 */ seq(line(says("わたしも昔、扉をくぐったきり。\nでも、いつか帰れる気がします"), president())),
+  /* 7 */ seq(line(says("わたしも昔、扉をくぐりました。\n残ると決めたのは、わたし自身です"), president())),
   // Breaks off: the answer is left for later.
-  /* 8 */ seq(line(says("それなら、今度は\nいっしょに――"), me(1))),
+  /* 8 */ seq(line(says("いつか、わたしたちの学園にも\n会いに来てくださいね"), me(1))),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 

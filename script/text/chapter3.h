@@ -66,9 +66,9 @@ inline constexpr Text kStage9Phrase = "品格あるスクールスタイル";
 inline constexpr Text kStage10Colour = "deeppink";
 inline constexpr Text kStage10Phrase = "思い出のハレの日";
 inline constexpr Text kSp1Colour = "red";
-inline constexpr Text kSp1Phrase = "情熱のラボコート";
+inline constexpr Text kSp1Phrase = "白熱のラボコート";
 inline constexpr Text kSp2Colour = "tomato";
-inline constexpr Text kSp2Phrase = "ポップな発明家";
+inline constexpr Text kSp2Phrase = "弾けるアイデア";
 inline constexpr Text kSp3Colour = "royalblue";
 inline constexpr Text kSp3Phrase = "クールな研究者スタイル";
 
