@@ -1,6 +1,6 @@
-// 4-10, before the battle: at night Akira waits in the head's office as the last
-// trial; earlier that day he told Rena he asked for the part himself. He challenges
-// the avatar in the look he has kept hidden.
+// 4-10, before the battle: the three pieces bring the avatar back to the head's office
+// at night, where Akira waits as the last trial; he had told Rena he asked for the part
+// himself. He challenges the avatar in the look he always laughed off.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -17,18 +17,18 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 9}, kFadeIn)),
-  /* 3 */ seq(line({.text = "待ってたよ。夜の学園長室へようこそ", .afterclose = true},
+  /* 3 */ seq(line({.text = "おかえり。かけら、みっつとも集めたんだね", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
-  /* 4 */ seq(line({.text = "アキラくん……その衣装は？", .afterclose = true},
+  /* 4 */ seq(line({.text = "アキラくん……！ここ、学園長室……？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 5 */ seq(line({.text = "（いつものアキラくんと\nぜんぜんちがう……）", .afterclose = false},
+  /* 5 */ seq(line({.text = "（みっつのかけらが光って、\n気づいたら学園に戻ってた……）", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 6 */ seq(line({.text = "どうして、ここに？", .afterclose = true},
+  /* 6 */ seq(line({.text = "それに、アキラくんのその衣装……", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 7 */ seq(fadeOut(), unset({.id = -999}, kFadeOut), unset({.id = 4, .type = 9}, kFadeOut)),
   /* 8 */ seq(bg("bg_regular_007_02.png"), fadeIn()),
   /* 9 */ seq(set({.id = 4, .pos = 2, .type = 1}, kFadeIn), set({.id = 2, .pos = 1}, kFadeIn)),
-  /* 10 */ seq(line({.text = "レナ……キミまで来たのか。\nこんな夜ふけに、どうしたの", .afterclose = false},
+  /* 10 */ seq(line({.text = "レナ、もう戻ってたんだ。\nこんな夜ふけに、どうしたの", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5, .type = 1})),
   /* 11 */ seq(line({.text = "で、話って？", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 1})),
@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   // Back in the office behind the dark screen; the view comes up with both standing.
   /* 15 */ seq(bg("bg_regular_007_01.png")),
   /* 16 */ seq(fadeIn(), set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .emotion = 1, .type = 9})),
-  /* 17 */ seq(line({.text = "アキラくんが、最後の相手……？", .afterclose = true},
+  /* 17 */ seq(line({.text = "もしかして……アキラくんが、わたしの相手？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 18 */ seq(line({.text = "そう。学園長に頼んで\nこの役をもらったんだ", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .balloon = 3, .type = 9})),
@@ -48,15 +48,15 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 20 */ seq(line({.text = "キミの決意を、ボクが\nいちばん近くで見たかったから", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
-  /* 21 */ seq(line({.text = "わたしの、決意……", .afterclose = true},
+  /* 21 */ seq(line({.text = "そんなふうに思ってくれてたんだ……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 22 */ seq(line({.text = "それにさ、ボクにも\nキミに見せたいものがある", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 6, .type = 9})),
-  /* 23 */ seq(line({.text = "ずっと隠してきた、\nボクの本当の『好き』", .afterclose = false},
+  /* 23 */ seq(line({.text = "いつも冗談でごまかしてた、\nボクの本当の『好き』", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 9})),
   /* 24 */ seq(line({.text = "今夜は、それを全部\nこの服に込めてきたんだ", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 9})),
-  /* 25 */ seq(line({.text = "（アキラくんの、\n本当の『好き』……）", .afterclose = false},
+  /* 25 */ seq(line({.text = "（ゼロのときも、学園一の勝負も……\nあのキュートな服、本気だったんだ）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 26 */ seq(line({.text = "（いつもマイペースなアキラくんが\nこんなに真剣な顔をしてる）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

@@ -1,4 +1,4 @@
-// 4-10, after the battle: Akira owns his defeat and his hidden taste; alone, the
+// 4-10, after the battle: Akira owns his defeat and his taste; alone, the
 // avatar looks back on the doors behind it and makes up its mind.
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 9}, kFadeIn)),
   /* 3 */ seq(line({.text = "……すごいな。キミの決意、届いたよ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 10, .balloon = 6, .type = 9})),
-  /* 4 */ seq(line({.text = "ありがとう。ボクも、やっと\n自分の『好き』を認められたよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "ありがとう。ボクも、もう\n自分の『好き』を笑ってごまかさない", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 9})),
   /* 5 */ seq(line({.text = "アキラくんの衣装、\nすごくかわいかった！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "見事ね。\nあなたの決意、確かに受け取ったわ", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
-  /* 4 */ seq(line({.text = "ありがとうございます！", .afterclose = true},
+  /* 4 */ seq(line({.text = "ありがとうございます、学園長！", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 5 */ seq(line({.text = "決意の扉の先にある街で、\nみっつのかけらを見つけなさい", .afterclose = true},
                    {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),

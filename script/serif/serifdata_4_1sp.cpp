@@ -1,4 +1,4 @@
-// 4-SP1, before the battle: Rena's aunt's boutique draws no customers since a big
+// 4-SP1, before the battle: the boutique where Rena helps draws no customers since a big
 // store opened by the station. The avatar offers a battle out front to bring people
 // in, and the senior, off duty, insists on being its opponent.
 #include "script/serif/scene.h"
@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 12, .type = 8})),
   /* 5 */ seq(line({.text = "レナちゃん、元気ないね", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 8})),
-  /* 6 */ seq(line({.text = "このお店、レナちゃんの\nおばさんのお店なんだよね？", .afterclose = false},
+  /* 6 */ seq(line({.text = "ここが、お手伝いしてるって\n言ってたお店なんだよね？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
   /* 7 */ seq(line({.text = "お客さん、来ないの？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 12 */ seq(line({.text = "次は負けない。\nまた会おう、ライバル", .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
-  /* 13 */ seq(line({.text = "うん。わたしも、負けないよ！", .afterclose = true},
+  /* 13 */ seq(line({.text = "はい。わたしも、負けません！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
   /* 14 */ seq(fadeOut()));
 }  // namespace

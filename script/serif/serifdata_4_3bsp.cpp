@@ -12,7 +12,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_003_02.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_shop")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 5}, kFadeIn)),
-  /* 3 */ seq(line({.text = "わあ……負けちゃった！\nでも、胸がドキドキしてる", .file = "3_64", .afterclose = true},
+  /* 3 */ seq(line({.text = "わあ……かなわなかった！\nでも、胸がドキドキしてる", .file = "3_64", .afterclose = true},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 10, .balloon = 10, .type = 5})),
   /* 4 */ seq(line({.text = "ミオちゃんのモデル姿、\nお店のポスターにぴったりだよ", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

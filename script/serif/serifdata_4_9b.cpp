@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 2, .pos = 2, .type = 7})),
   /* 3 */ seq(line({.text = "あちゃー、やられた！\nでも、気持ちいい負けかも！", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 4, .type = 7})),
-  /* 4 */ seq(line({.text = "はい、このかけら。\nあなたに預けるね", .afterclose = true},
+  /* 4 */ seq(line({.text = "はい、このかけら。\nしっかり預けたからね", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kStage9RivalName, .emotion = 1, .type = 7})),
   /* 5 */ seq(line({.text = "うん、たしかに預かったよ！", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 6 */ seq(line({.text = "わたしも、もう少しだけ\nこの浜辺を走ったら帰るね", .afterclose = false},
