@@ -4,6 +4,7 @@
 // lines, the story's terms and its punctuation. A failure names the line and the rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
@@ -258,7 +259,7 @@ const Notation kNotation[] = {
     {"頑張", "がんばる"},
     {"(^|[^間相])違[うっいわえ]", "ちがう (間違い keeps the kanji)"},
     {"(こういう|その|あの|この|わかる|いる|ある|た)時(?!間|計|刻)", "とき"},
-    {"怖", "こわい"},
+    {"怖(?!気)", "こわい (怖気づく keeps the kanji)"},
     {"きらい", "嫌い"},
     {"だめ", "ダメ"},
     {"くやし", "悔しい"},
@@ -334,6 +335,143 @@ TEST(CastSheet, EveryWordIsWrittenTheHouseWay) {
       ADD_FAILURE() << l.at << ": \"" << l.text << "\" breaks the rule \"" << n.never << "\" -- the house form is "
                     << n.write;
     }
+  }
+}
+
+// ---- the stock-phrase budget (story_bible.md §5): uses in the whole story ----
+
+// Scenes that replay another scene's lines by design: the alternative opening replays the
+// birthday morning and the welcome, and 0_3s asks the name question that ends 0_3 again.
+// A replayed line counts once.
+struct Replay {
+  const char* scene;
+  const char* of;
+};
+const Replay kReplays[] = {{"n0_1", "0_1"}, {"n0_2", "0_1"}, {"n0_5", "0_4"}, {"0_3s", "0_3"}};
+
+std::string sceneOf(const SpokenLine& l) { return l.at.substr(0, l.at.find('#')); }
+
+// The part a scene belongs to, in the order a player meets the parts.
+int partOf(const std::string& fid) {
+  static const char* const kOpening[] = {"0_1", "0_2", "0_3", "0_3s", "0_4", "0_5", "0_5b", "0_6"};
+  for (const char* f : kOpening)
+    if (fid == f) return 0;
+  if (fid.starts_with("n0_")) return 1;
+  static const char* const kParts[] = {"0_", "1_", "2_", "e9_", "3_", "4_", "5_", "6_", "capsule_"};
+  for (int k = 0; k < 9; ++k)
+    if (fid.starts_with(kParts[k])) return 2 + k;
+  return 11;
+}
+
+// The story's lines in the order the parts are met, with every replayed line left out.
+const std::vector<SpokenLine>& storyOnce() {
+  static const std::vector<SpokenLine> lines = [] {
+    std::map<std::string, std::vector<std::string>> texts;  // scene -> its texts
+    for (const auto& l : story()) texts[sceneOf(l)].push_back(l.text);
+    std::vector<SpokenLine> out;
+    for (const auto& l : story()) {
+      bool replayed = false;
+      for (const auto& r : kReplays)
+        if (sceneOf(l) == r.scene)
+          for (const auto& t : texts[r.of]) replayed = replayed || t == l.text;
+      if (!replayed) out.push_back(l);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const SpokenLine& a, const SpokenLine& b) { return partOf(sceneOf(a)) < partOf(sceneOf(b)); });
+    return out;
+  }();
+  return lines;
+}
+
+struct Budget {
+  const char* pattern;  // ECMAScript pattern over the text, line breaks removed
+  int uses;             // how often the whole story may say it
+  const char* what;
+};
+
+const Budget kBudgets[] = {
+    {"噂の(新人|一年|転入生|子)|あなたが噂|噂になって|勝ったっていう", 4, "the rumoured-newcomer beat (0_9's exchange is two lines)"},
+    {"行っちゃった", 2, "行っちゃった as the reaction to an exit"},
+    {"受けて立", 3, "受けて立つ"},
+    {"ただでは|ただでという|タダでは", 1, "ただでは渡せない"},
+    {"約束どおり", 1, "約束どおり"},
+    {"約束のかけら", 0, "約束のかけら"},
+    {"どうしてここに|どうしてこの世界に", 3, "どうしてここに"},
+    {"ずっと見ていた", 1, "ずっと見ていた"},
+    {"<[a-z]+>情熱の", 1, "a theme phrase on 情熱の"},
+    {"<[a-z]+>[^<]*(ときめき|ときめく)", 2, "a theme phrase on ときめき"},
+    {"<[a-z]+>[^<]*エレガンス", 1, "a theme phrase on エレガンス"},
+    {"<[a-z]+>[^<]*ビタミン", 1, "a theme phrase on ビタミン"},
+    {"<[a-z]+>[^<]*(仮面|マスカレード)", 1, "a theme phrase on a mask"},
+    {"<[a-z]+>[^<]*スクール", 1, "a theme phrase on スクール"},
+    {"<[a-z]+>気高き", 2, "a theme phrase on 気高き"},
+    {"その赤で", 1, "the pickup その赤で"},
+    {"その青で", 1, "the pickup その青で"},
+    {"その色で", 1, "the pickup その色で"},
+    {"この一着で", 2, "the pickup この一着で"},
+    {"(その|この)装いで", 3, "the pickup その装いで"},
+    {"^えっ、わたし？$", 2, "えっ、わたし？"},
+    {"いい返事", 1, "いい返事"},
+    {"その意気", 2, "その意気"},
+    {"わくわくしてきた", 1, "わくわくしてきた"},
+    {"背中を押", 2, "背中を押す"},
+    {"来た来た", 1, "来た来た"},
+    {"認めてあげる", 1, "認めてあげる"},
+    {"わたしの負け", 3, "the defeat line わたしの負け"},
+    {"負けちゃった(?!ら)", 3, "the defeat line 負けちゃった"},
+    {"まいった|参った", 3, "the defeat line まいった"},
+    {"完敗", 3, "the defeat line 完敗"},
+    {"が負けるなんて", 2, "the defeat line 〜が負けるなんて"},
+    {"やるじゃない", 2, "やるじゃない"},
+    {"ふぁ(……|ぁ)", 2, "the sleepy yawn"},
+    {"おーっほ", 1, "the masked laugh"},
+    {"変わってる(ね|わね)", 1, "変わってるね"},
+    {"見ない顔|見かけない顔", 1, "見ない顔"},
+    {"そうだったんですね", 1, "そうだったんですね"},
+    {"聞こえて(る|いる)わよ", 2, "the overheard gag"},
+    {"ちょっと待った", 1, "ちょっと待った"},
+    {"せいぜい", 1, "せいぜい励みなさい"},
+    {"様子を見てくる", 1, "ミルル goes scouting"},
+    {"なんとか間に合った", 1, "なんとか間に合った"},
+    {"もうそんな時間", 1, "えっ、もうそんな時間！？"},
+    {"見とれちゃいました", 1, "見とれちゃいました"},
+    {"では、お静かに", 1, "〜では、お静かに"},
+    {"風が教えてくれた", 1, "風が教えてくれた"},
+    {"なんだか新鮮", 1, "なんだか新鮮"},
+    {"譲れない", 1, "譲れない"},
+    {"ふたりだけの秘密", 1, "ふたりだけの秘密"},
+    {"ここでの(わたし|ボク)は", 1, "ここでの〜は『…』"},
+    {"^ありがとうございます！$", 1, "a bare ありがとうございます！"},
+};
+
+std::string oneRow(std::string text) {
+  std::erase(text, '\n');
+  return text;
+}
+
+TEST(CastSheet, StockPhrasesKeepTheirBudget) {
+  for (const auto& b : kBudgets) {
+    const std::wregex pattern(wide(b.pattern));
+    std::vector<std::string> places;
+    for (const auto& l : storyOnce())
+      if (std::regex_search(wide(oneRow(l.text)), pattern)) places.push_back(l.at + " \"" + l.text + "\"");
+    if (static_cast<int>(places.size()) <= b.uses) continue;
+    std::string all;
+    for (const auto& p : places) all += "\n  " + p;
+    ADD_FAILURE() << b.what << " (\"" << b.pattern << "\") is said " << places.size() << " times; the story bible allows "
+                  << b.uses << " -- give the others new words:" << all;
+  }
+}
+
+// No spoken line of more than six characters is said twice in the story; a sound, a
+// wordless line and a replayed scene's lines are not counted.
+TEST(CastSheet, NoLineIsSaidTwice) {
+  std::map<std::string, std::string> first;  // text -> where it was first said
+  for (const auto& l : storyOnce()) {
+    const auto row = oneRow(l.text);
+    if (wide(row).size() <= 6 || row.starts_with("――")) continue;
+    const auto [it, fresh] = first.emplace(row, l.at);
+    EXPECT_TRUE(fresh) << l.at << ": \"" << l.text << "\" was already said at " << it->second;
   }
 }
 

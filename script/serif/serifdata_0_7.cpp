@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(set({.id = 9, .pos = 2, .namepos = 2})),
   /* 6 */ seq(line({.text = "ちょっと、そこのあなた！", .afterclose = true},
                    {.id = 9, .pos = 2, .namepos = 2, .name = kUnknownName, .balloon = 6})),
-  /* 7 */ seq(line({.text = "えっ、わたし？", .afterclose = false},
+  /* 7 */ seq(line({.text = "えっ、わたしですか？", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6}, {.time = 2})),
   /* 8 */ seq(line({.text = "な、何かご用ですか……？\nここに来たばかりなんです", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

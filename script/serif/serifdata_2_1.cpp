@@ -26,7 +26,7 @@ constexpr Chara hostess(std::string_view name, int emotion, std::optional<int> b
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage1Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "${username}、ひみつの扉は夢の扉への第一歩だよ！", .afterclose = true}, miruru(1))),
+  /* 3 */ seq(line({.text = "${username}、ただいま！夢の扉は、ひみつの扉の先だよ", .afterclose = true}, miruru(1))),
   /* 4 */ seq(line({.text = "ミルル、おかえり！扉の話で目がさめたの？\nでも、どこから探せば……", .afterclose = true},
                    avatar(2, 6))),
   /* 5 */ seq(line({.text = "うん！それにね、噂を聞いたの！\nこの学園には七不思議があるって", .afterclose = true},

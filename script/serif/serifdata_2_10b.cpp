@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 13 */ seq(line({.text = "（あの扉、きっともうすぐ\nひとりでに開くんだ）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 14 */ seq(line({.text = "（今夜は、かけらを握って眠ろう）", .afterclose = true},
+  /* 14 */ seq(line({.text = "（これから毎晩、かけらを握って眠ろう）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
   /* 15 */ seq(fadeOut()));
 }  // namespace

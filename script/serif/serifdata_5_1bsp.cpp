@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 7 */ seq(line({.text = "ええ。だから、\nひとつお願いがあるの", .file = "1_116", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
-  /* 8 */ seq(line({.text = "わたしに、ですか？", .afterclose = true},
+  /* 8 */ seq(line({.text = "お願い……なんでしょう？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
   /* 9 */ seq(line({.text = "この研究のこと、\nしばらく内緒にしてほしいの", .file = "1_117", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
