@@ -1,7 +1,8 @@
-// The cast sheet (script/text/cast_sheet.md) held over every line of the story, the
-// characters' lines and the outing results: each
-// speaker's voice, the one form of address per speaker and target, the shape of theme
-// lines, the story's terms and its punctuation. A failure names the line and the rule.
+// The cast sheet, the story bible and the notation table (script/text/) held over every
+// line of the story, the characters' lines, the outing results and the maps' hint lines:
+// each speaker's voice, the one form of address per speaker and target, the shape of theme
+// lines, the story's terms, one way to write each word, the stock-phrase budget, no line
+// said twice, and the punctuation. A failure names the line and the rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
