@@ -1,8 +1,11 @@
 // debugLog with any format and arguments, and Enum built from any table, in blocks:
 //   L<format>      a debugLog call; the lines after it are its arguments:
 //                  i<number>, I<number> (passed as a long long, not a LogArg),
+//                  u<number>, U<number> (the same for an unsigned long long),
 //                  f<number> (a double), e<k> (a double next to an end of long long),
 //                  s<text>, p<text> (a C string), z (a null C string), n (no value)
+//   N              a debugLog call with a null C string for its format; the lines
+//                  after it are its arguments, as for L
 //   M / T          an Enum in the map form / from a list; the lines after it are its
 //                  entries: <key>\t<element> (element i<number>, s<text>, c the
 //                  counting function) or, for a list, names
@@ -15,14 +18,13 @@
 // what its table defines, has "len" counting its names, refuses undefined names and every
 // write, and stays unchanged after them.
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -34,6 +36,14 @@ namespace coord::fuzz {
 namespace {
 
 LogCapture gLog;
+
+// An unsigned whole number: decimal where the text is one, otherwise as number() reads it.
+unsigned long long unsignedNumber(std::string_view t) {
+  unsigned long long n = 0;
+  if (auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n); ec == std::errc() && p == t.data() + t.size())
+    return n;
+  return static_cast<unsigned long long>(number(t));
+}
 
 double toDouble(std::string_view t) {
   double d = 0;
@@ -81,38 +91,64 @@ std::optional<long long> wholeOf(double d) {
   return static_cast<long long>(d);
 }
 
-bool isSpace(char c) { return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos; }
+// "A text that reads as a number", worked out from the rule rather than by the package's
+// reader: white space off both ends, at most one sign, then decimal digits with at most
+// one point and a digit on one side of it at least, then an exponent (e or E, at most
+// one sign, digits) where given. Nothing else is a number: hexadecimal, "inf" and "nan"
+// are texts. A number written without a point or an exponent is taken digit for digit;
+// any other as the double nearest to it, which has no whole value where a double can not
+// hold it (too large, or too small to tell from zero). The whole value, where there is
+// one that long long holds.
+struct Reading {
+  bool number = false;
+  std::optional<long long> whole;
+};
 
-// "%d" of a text, white space off both ends: a whole number in decimal with at most one
-// sign is that number, digit for digit, when long long holds it; any other text is read
-// as the C library reads a double. The error's reason when it is no whole number.
-std::variant<long long, std::string_view> wholeOf(std::string_view t) {
-  constexpr std::string_view noNumber = "number expected, got string";
-  constexpr std::string_view noInteger = "number has no integer representation";
-  while (!t.empty() && isSpace(t.front())) t.remove_prefix(1);
-  while (!t.empty() && isSpace(t.back())) t.remove_suffix(1);
-  if (t.empty()) return noNumber;
-  const bool minus = t.front() == '-';
-  std::string_view digits = t.front() == '-' || t.front() == '+' ? t.substr(1) : t;
-  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-    const unsigned long long limit = minus ? 9223372036854775808ull : 9223372036854775807ull;
-    unsigned long long v = 0;
-    bool fits = true;
-    for (char c : digits) {
-      const unsigned digit = static_cast<unsigned>(c - '0');
-      if (v > (limit - digit) / 10) fits = false;
-      if (!fits) break;
-      v = v * 10 + digit;
-    }
-    if (fits) return minus ? static_cast<long long>(0 - v) : static_cast<long long>(v);
+Reading readNumber(std::string_view t) {
+  constexpr std::string_view space = " \t\n\v\f\r";
+  while (!t.empty() && space.find(t.front()) != std::string_view::npos) t.remove_prefix(1);
+  while (!t.empty() && space.find(t.back()) != std::string_view::npos) t.remove_suffix(1);
+  const bool minus = t.starts_with('-');
+  if (minus || t.starts_with('+')) t.remove_prefix(1);
+  auto digitsFrom = [&](size_t i) {
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i;
+  };
+  size_t i = digitsFrom(0);
+  const size_t whole = i;
+  bool plain = true;  // no point, no exponent
+  if (i < t.size() && t[i] == '.') {
+    const size_t after = digitsFrom(i + 1);
+    if (whole == 0 && after == i + 1) return {};
+    plain = false;
+    i = after;
+  } else if (whole == 0) {
+    return {};
   }
-  const std::string text(t);
-  char* used = nullptr;
-  errno = 0;
-  const double d = std::strtod(text.c_str(), &used);
-  if (used != text.c_str() + text.size() || errno == ERANGE) return noNumber;
-  if (const auto n = wholeOf(d)) return *n;
-  return noInteger;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+    const size_t after = digitsFrom(j);
+    if (after == j) return {};
+    plain = false;
+    i = after;
+  }
+  if (i != t.size()) return {};
+  if (plain) {
+    // Digit for digit: long long holds up to 2^63 - 1, and 2^63 with a minus sign.
+    const std::string_view digits = t.substr(std::min(t.find_first_not_of('0'), t.size() - 1));
+    const unsigned long long limit = minus ? 9223372036854775808ull : 9223372036854775807ull;
+    if (digits.size() > 19) return {true};
+    unsigned long long v = 0;
+    for (char c : digits) v = v * 10 + static_cast<unsigned>(c - '0');  // 19 digits fit
+    if (v > limit) return {true};
+    return {true, minus ? static_cast<long long>(0 - v) : static_cast<long long>(v)};
+  }
+  double d = 0;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+  if (ec != std::errc() || p != t.data() + t.size()) return {true};  // past the range of a double
+  if (minus) d = -d;
+  return {true, wholeOf(d)};
 }
 
 Promise expected(std::string_view format, const std::vector<LogArg>& args) {
@@ -137,6 +173,8 @@ Promise expected(std::string_view format, const std::vector<LogArg>& args) {
     ++next;
     if (const auto* n = std::get_if<long long>(&a)) {
       out.back().literal += std::to_string(*n);
+    } else if (const auto* u = std::get_if<unsigned long long>(&a)) {
+      out.back().literal += std::to_string(*u);  // as it is, above the signed range too
     } else if (const auto* d = std::get_if<double>(&a)) {
       if (conv == 's') {
         out.push_back({{}, *d});
@@ -150,9 +188,10 @@ Promise expected(std::string_view format, const std::vector<LogArg>& args) {
       if (conv == 's') {
         out.back().literal += *s;
       } else {
-        const auto whole = wholeOf(*s);
-        if (const auto* why = std::get_if<std::string_view>(&whole)) return fail(badArgument(argNo, *why));
-        out.back().literal += std::to_string(std::get<long long>(whole));
+        const Reading r = readNumber(*s);
+        if (!r.number) return fail(badArgument(argNo, "number expected, got string"));
+        if (!r.whole) return fail(badArgument(argNo, "number has no integer representation"));
+        out.back().literal += std::to_string(*r.whole);
       }
     } else {
       return fail(badArgument(argNo, conv == 'd' ? "number expected, got no value" : "string expected, got no value"));
@@ -170,9 +209,10 @@ struct Arg {
 };
 constexpr size_t kMaxArgs = 6;
 
-// debugLog is variadic: the arguments are passed one by one in their own types.
-template <class... Done>
-void callWith(std::string_view format, const std::vector<Arg>& args, const Done&... done) {
+// debugLog is variadic: the arguments are passed one by one in their own types. The
+// format is a text, or a C string.
+template <class Format, class... Done>
+void callWith(const Format& format, const std::vector<Arg>& args, const Done&... done) {
   constexpr size_t k = sizeof...(Done);
   if constexpr (k < kMaxArgs) {
     if (k < args.size()) {
@@ -192,7 +232,8 @@ double nearEnd(long long k) {
   return d;
 }
 
-void logCall(std::string_view format, const std::vector<std::string_view>& argLines) {
+// A call with `format`, or with a null C string for it where there is none.
+void logCall(std::optional<std::string_view> format, const std::vector<std::string_view>& argLines) {
   std::deque<std::string> texts;  // the C strings, each ending at its first NUL
   std::vector<Arg> args;
   for (auto l : argLines) {
@@ -206,6 +247,13 @@ void logCall(std::string_view format, const std::vector<std::string_view>& argLi
       case 'I':
         a.form = Arg::Native;
         a.value = number(v);
+        break;
+      case 'u':
+        a.value = unsignedNumber(v);
+        break;
+      case 'U':
+        a.form = Arg::Native;
+        a.value = unsignedNumber(v);
         break;
       case 'f':
         a.value = toDouble(v);
@@ -230,15 +278,27 @@ void logCall(std::string_view format, const std::vector<std::string_view>& argLi
   }
   std::vector<LogArg> meant;
   for (const auto& a : args) meant.push_back(a.value);
-  const Promise want = expected(format, meant);
+  // A call without a format fails as its first argument, whatever the others are.
+  const Promise want = format ? expected(*format, meant) : Promise{std::nullopt, badArgument(1, "string expected, got no value")};
 
+  auto call = [&](const auto& f) {
+    if (args.size() == 1 && args[0].form == Arg::Native)
+      std::visit(
+          [&](const auto& n) {
+            using T = std::decay_t<decltype(n)>;
+            if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, unsigned long long>) debugLog(f, n);
+          },
+          args[0].value);
+    else
+      callWith(f, args);
+  };
   const size_t before = gLog.written();
   bool failed = false;
   try {
-    if (args.size() == 1 && args[0].form == Arg::Native)
-      debugLog(format, std::get<long long>(args[0].value));
+    if (format)
+      call(*format);
     else
-      callWith(format, args);
+      call(static_cast<const char*>(nullptr));
   } catch (const ScriptError& e) {
     failed = true;
     if (!want.line)
@@ -251,77 +311,26 @@ void logCall(std::string_view format, const std::vector<std::string_view>& argLi
   if (!failed) check(matches(lines[0], *want.line, 0), "debugLog: the line differs from the format filled in: [" + lines[0] + "]");
 }
 
-// What a map key stands for, worked out from the rule rather than by the package's
-// reader: a key that reads as a number (white space around a decimal whole number or
-// fraction, with a sign and an exponent where given) is a list position, any other key a
-// name. A position is plain when the value "position minus 1" holds it: a whole number
-// above the least long long and at most the greatest. Hexadecimal texts, "inf" and "nan"
-// are where readers of numbers part ways: for them no verdict is drawn.
+// What a map key stands for: a key that reads as a number is a list position, any other
+// key a name. A position is plain when the value "position minus 1" holds it: a whole
+// number above the least long long and at most the greatest.
 struct Key {
-  enum Kind { Name, Position, NoPosition, Unsettled } kind = Name;
+  enum Kind { Name, Position, NoPosition } kind = Name;
   long long at = 0;
 };
 
 Key keyOf(std::string_view key) {
-  constexpr std::string_view space = " \t\n\v\f\r";
-  while (!key.empty() && space.find(key.front()) != std::string_view::npos) key.remove_prefix(1);
-  while (!key.empty() && space.find(key.back()) != std::string_view::npos) key.remove_suffix(1);
-  std::string_view t = key;
-  const bool minus = t.starts_with('-');
-  if (minus || t.starts_with('+')) t.remove_prefix(1);
-  std::string lower;
-  for (char c : t.substr(0, 3)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  if (lower.starts_with("inf") || lower.starts_with("nan") || lower.starts_with("0x")) return {Key::Unsettled};
-  // digits [. digits] [e [sign] digits], with a digit before or after the point
-  auto digitsAt = [&](size_t i) {
-    size_t j = i;
-    while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
-    return j;
-  };
-  size_t i = digitsAt(0);
-  const size_t whole = i;
-  bool viaDouble = false;  // a point or an exponent: read as a double
-  if (i < t.size() && t[i] == '.') {
-    const size_t after = digitsAt(i + 1);
-    if (whole == 0 && after == i + 1) return {Key::Name};
-    viaDouble = true;
-    i = after;
-  } else if (whole == 0) {
-    return {Key::Name};
-  }
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-    const size_t after = digitsAt(j);
-    if (after == j) return {Key::Name};
-    viaDouble = true;
-    i = after;
-  }
-  if (i != t.size()) return {Key::Name};
-  if (!viaDouble) {
-    // A whole number in decimal: exact, digit for digit.
-    // The least long long is no plain position: position minus 1 would not fit.
-    const std::string_view digits = t.substr(std::min(t.find_first_not_of('0'), t.size() - 1));
-    if (digits.size() > 19) return {Key::NoPosition};
-    unsigned long long v = 0;
-    for (char c : digits) v = v * 10 + static_cast<unsigned>(c - '0');  // 19 digits fit
-    if (v > 9223372036854775807ull) return {Key::NoPosition};
-    return {Key::Position, minus ? -static_cast<long long>(v) : static_cast<long long>(v)};
-  }
-  double d = 0;
-  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
-  if (ec != std::errc() || p != t.data() + t.size()) return {Key::NoPosition};  // past the range of a double
-  if (minus) d = -d;
-  if (d != std::trunc(d) || !(d > -0x1p63 && d < 0x1p63)) return {Key::NoPosition};
-  return {Key::Position, static_cast<long long>(d)};
+  const Reading r = readNumber(key);
+  if (!r.number) return {Key::Name};
+  if (!r.whole || *r.whole == std::numeric_limits<long long>::min()) return {Key::NoPosition};
+  return {Key::Position, *r.whole};
 }
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // What a table promises: the names it defines with their values, in order, or the error
-// that refuses it; nothing where a key or an element is unsettled.
+// that refuses it.
 struct Verdict {
-  bool settled = true;
   std::optional<std::string> error;
   std::vector<std::pair<std::string, Enum::Value>> names;
 
@@ -356,8 +365,12 @@ Verdict mapVerdict(const std::vector<Enum::MapEntry>& table) {
   for (const auto& [key, element] : table) {
     const Key k = keyOf(key);
     const bool counter = std::holds_alternative<Enum::Counter>(element);
-    if (k.kind == Key::Unsettled || (k.kind == Key::Name && counter)) return {false};
     if (k.kind == Key::Name) {
+      // A value is a number or a text; the counting function is len's alone.
+      if (counter) {
+        v.error = quoted(key) + " takes no counting function: a value is a number or a text.";
+        break;
+      }
       if (!v.add(std::string(key), element)) break;
       continue;
     }
@@ -434,32 +447,21 @@ void enumBlock(bool list, const std::vector<std::string_view>& entries, const st
   try {
     built.emplace(list ? Enum::fromList(names) : Enum::fromMap(table));
   } catch (const ScriptError& err) {
-    const std::string_view m = err.what();
-    if (want.settled) {
-      check(want.error.has_value(), "Enum: refused a table that names nothing twice: " + std::string(m) + "\n  " + what);
-      check(says(err, *want.error), "Enum: the error says [" + std::string(m) + "], not [" + *want.error + "]\n  " + what);
-      return;
-    }
-    const bool cut = std::any_of(entries.begin(), entries.end(), [](auto l) { return l.find('\0') != l.npos; });
-    check(m.starts_with('"') && (cut || m.ends_with("\" can not be set.") || m.ends_with("\" is not a list position.") ||
-                                 m.ends_with("\" names no enumerator: a list entry is a number or a text.")),
-          "Enum: a construction error in another form: " + std::string(m));
+    const std::string m = err.what();
+    check(want.error.has_value(), "Enum: refused a table that names nothing twice: " + m + "\n  " + what);
+    check(says(err, *want.error), "Enum: the error says [" + m + "], not [" + *want.error + "]\n  " + what);
     return;
   }
   const Enum& e = *built;
-  if (want.settled) {
-    check(!want.error, "Enum: took a table that " + (want.error ? *want.error : std::string()) + "\n  " + what);
-    check(e.len() == want.names.size(), "Enum: len counts the names of the table\n  " + what);
-    for (const auto& [name, value] : want.names)
-      check(e.has(name) && e[name] == value, "Enum: [" + name + "] does not answer its value\n  " + what);
-  } else {
-    check(e.len() == (list ? names.size() : table.size()), "Enum: len counts the names of the table");
-  }
+  check(!want.error, "Enum: took a table that " + (want.error ? *want.error : std::string()) + "\n  " + what);
+  check(e.len() == want.names.size(), "Enum: len counts the names of the table\n  " + what);
+  for (const auto& [name, value] : want.names)
+    check(e.has(name) && e[name] == value, "Enum: [" + name + "] does not answer its value\n  " + what);
   read(e, "len");
   const Enum copy = e;
   for (auto p : probes) {
     const std::string_view name = p.substr(1);
-    if (want.settled) check(e.has(name) == want.has(name), "Enum: has [" + std::string(name) + "] differs\n  " + what);
+    check(e.has(name) == want.has(name), "Enum: has [" + std::string(name) + "] differs\n  " + what);
     if (p.front() == '?') read(e, name);
     if (p.front() == '!') checkReadOnly(e, name);
   }
@@ -481,10 +483,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < input.size();) {
     const std::string& head = input[i++];
     std::vector<std::string_view> body, probes;
-    for (; i < input.size() && !input[i].empty() && std::string_view("LMT").find(input[i][0]) == std::string_view::npos; ++i)
+    for (; i < input.size() && !input[i].empty() && std::string_view("LNMT").find(input[i][0]) == std::string_view::npos; ++i)
       (input[i][0] == '?' || input[i][0] == '!' ? probes : body).push_back(input[i]);
     if (head.empty()) continue;
     if (head[0] == 'L') logCall(std::string_view(head).substr(1), body);
+    if (head[0] == 'N') logCall(std::nullopt, body);
     if (head[0] == 'M' || head[0] == 'T') enumBlock(head[0] == 'T', body, probes);
   }
   return 0;

@@ -15,10 +15,14 @@
 // promises, each sequence's story commands (ids and records) against the scene's own
 // table, built afresh from its module for the check, and finishStory exactly once the
 // scene's sequences are all played; each call returns, passes the view's own exception
-// on, or raises one ScriptError where a failure is promised.
+// on, or raises one ScriptError where a failure is promised. A failed enter changes
+// nothing: the scene it meets plays on. After each call the package holds one view at
+// most, the one it plays: the next enter releases the one before, and a view that failed
+// to enter is not kept.
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,7 @@ struct Run {
   bool errorMatches = false;  // the ScriptError raised said what was promised
   int depth = 0;
   long long views = 0;   // every view ever made, so no two share a number
+  std::set<long long> live;  // the views not yet destroyed
   long long input = 0;
 
   void flushLog() {
@@ -115,7 +120,12 @@ Run run;
 class FuzzView : public StoryViewObject {
  public:
   FuzzView(long long index, std::optional<std::string> id, std::vector<Act> acts)
-      : mIndex(index), mInput(run.input), mId(std::move(id)), mActs(std::move(acts)) {}
+      : mIndex(index), mInput(run.input), mId(std::move(id)), mActs(std::move(acts)) {
+    run.live.insert(mIndex);
+  }
+  ~FuzzView() override { run.live.erase(mIndex); }
+  FuzzView(const FuzzView&) = delete;
+  FuzzView& operator=(const FuzzView&) = delete;
 
   std::optional<std::string> getIDs() override {
     record('g', 0);
@@ -198,7 +208,7 @@ class FuzzView : public StoryViewObject {
   int mCalls[256] = {};
 };
 
-// What the runner has promised so far; unknown until a StoryView_enter succeeds in
+// What the runner has promised so far; unknown until a StoryView_enter starts a scene in
 // this input (the runner's state outlives an input) and after a broken contract.
 struct Model {
   bool known = false;
@@ -288,12 +298,13 @@ void enter(std::string_view idText, std::string_view actsText) {
   check(ev[1].what == 'g' && ev[1].view == index, "enter: getIDs second");
   if (out != Outcome::Returned && ev.size() == 2) {
     // No id, no scene script by that name, or getIDs threw: nothing more was called.
+    // The runner is as it was: the model stands, and the new view is not kept.
+    check(!run.live.count(index), "enter: the package keeps a view that failed to enter");
     if (out == Outcome::HostThrow)
       check(run.threw == 'g', "enter: an exception from no call");
     else if (!run.noId)
       check(!platform::ModuleLoader::global().exists(module) && run.errorMatches,
             "enter: the loader's error for a scene id without a script");
-    model = {};
     return;
   }
   check(out != Outcome::ScriptError, "enter: a ScriptError after the scene started");
@@ -356,7 +367,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run.flushLog();
         check(out == Outcome::ScriptError && run.events.size() == 1 && run.events[0].line == "StoryView_enter()",
               "enter without a view: its log line, then a ScriptError");
-        model = {};
         break;
       }
       case 'f':
@@ -370,6 +380,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       default:
         break;
     }
+    // The package holds the view it plays and no other.
+    check(run.live.size() <= 1, "the package still holds a view it no longer plays: " + line);
+    if (model.known) check(run.live.count(model.view) == 1, "the view of the scene in play is gone: " + line);
   }
   ++run.input;
   return 0;
