@@ -3,16 +3,11 @@
 #include <chrono>
 
 namespace coord::platform {
-namespace {
-std::optional<long long> mPinned;
-}  // namespace
 
-long long currentSeconds() {
+long long Clock::seconds() const {
   if (mPinned) return *mPinned;
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  using std::chrono::system_clock;
+  return std::chrono::duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
 }
-
-void pinSeconds(std::optional<long long> second) { mPinned = second; }
 
 }  // namespace coord::platform

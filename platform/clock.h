@@ -5,10 +5,18 @@
 
 namespace coord::platform {
 
-// Seconds since the epoch, or the pinned second.
-long long currentSeconds();
+class Clock {
+ public:
+  // Seconds since the epoch, or the pinned second.
+  long long seconds() const;
+  // Pins the clock at `second`; std::nullopt lets it run again.
+  void pin(std::optional<long long> second) { mPinned = second; }
 
-// Pins the clock at `second`; std::nullopt lets it run again.
+ private:
+  std::optional<long long> mPinned;
+};
+
+// Pins the package's clock (the runtime's; see script/runtime.h).
 void pinSeconds(std::optional<long long> second);
 
 }  // namespace coord::platform

@@ -4,11 +4,6 @@
 
 namespace coord::platform {
 
-ModuleLoader& ModuleLoader::global() {
-  static ModuleLoader loader;
-  return loader;
-}
-
 ModuleFactory ModuleLoader::find(std::string_view name) const {
   if (auto it = mDefined.find(name); it != mDefined.end()) return it->second;
   // The generated table is in no particular order; index it once.

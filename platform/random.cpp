@@ -2,18 +2,14 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 namespace coord::platform {
-namespace {
-std::mt19937_64 mGenerator;
-}  // namespace
 
-void seedRandom(long long seed) { mGenerator.seed(static_cast<std::uint64_t>(seed)); }
+void Random::seed(long long seed) { mGenerator.seed(static_cast<std::uint64_t>(seed)); }
 
-long long randomInt(long long lo, long long hi) {
-  if (hi < lo) throw std::invalid_argument("randomInt: empty range");
+long long Random::draw(long long lo, long long hi) {
+  if (hi < lo) throw std::invalid_argument("Random::draw: empty range");
   // Our own rejection step rather than std::uniform_int_distribution, whose mapping
   // differs between standard libraries: a seed gives the same draw everywhere.
   const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;

@@ -1,11 +1,18 @@
-// The package's pseudo-random generator: one generator, seeded on request.
+// The package's pseudo-random generator, seeded on request.
 #pragma once
+
+#include <random>
 
 namespace coord::platform {
 
-void seedRandom(long long seed);
+class Random {
+ public:
+  void seed(long long seed);
+  // A whole number drawn uniformly from lo to hi, both included (lo <= hi).
+  long long draw(long long lo, long long hi);
 
-// A whole number drawn uniformly from lo to hi, both included (lo <= hi).
-long long randomInt(long long lo, long long hi);
+ private:
+  std::mt19937_64 mGenerator;
+};
 
 }  // namespace coord::platform

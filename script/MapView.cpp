@@ -1,4 +1,6 @@
-// The map loader behind the map entry points: one map module held at a time, by name.
+// The map loader behind the map entry points: one map module held at a time, by name
+// (runtime().map). Log lines are the host contract's, word for word, "preENd" too:
+// tests and hosts match them.
 #include "coordscript/map_view.h"
 
 #include <optional>
@@ -6,28 +8,28 @@
 
 #include "coordscript/log.h"
 #include "script/map/map_module.h"
+#include "script/runtime.h"
 
 namespace coord {
 namespace {
 
-// Both empty, or the name and the module the loader gave for it.
-std::optional<std::string> mMapfile;
-std::shared_ptr<map::MapModule> mMapDataInstance;
-
-// One module serves both difficulties, so the difficulty plays no part here.
-void loadMapData(long long chapterid, long long /*difficulty*/) {
+// One module serves both difficulties, so the difficulty plays no part here. Answers
+// the held module.
+map::MapModule& loadMapData(long long chapterid, long long /*difficulty*/) {
+  Runtime& rt = runtime();
+  MapHolder& held = rt.map;
   std::string name = "map.mapdata_" + std::to_string(chapterid);
-  if (mMapfile == name) {
+  if (held.mMapfile == name) {
     debugLog("already load mapdata");
-    return;
+    return *held.mMapDataInstance;
   }
-  auto& loader = platform::ModuleLoader::global();
-  loader.forget(name);
+  rt.loader.forget(name);
   // A failed load throws here and leaves the held module and name as they were.
-  auto module = loader.load<map::MapModule>(name, "map module");
-  mMapDataInstance = std::move(module);
-  mMapfile = std::move(name);
+  auto module = rt.loader.load<map::MapModule>(name, "map module");
+  held.mMapDataInstance = std::move(module);
+  held.mMapfile = std::move(name);
   debugLog("load mapdata");
+  return *held.mMapDataInstance;
 }
 
 }  // namespace
@@ -36,23 +38,21 @@ void MapView_enter(MapViewObject& /*view*/) { debugLog("MapView_enter()"); }
 
 void MapView_ready(MapViewObject& view, long long chapterid, long long difficulty) {
   debugLog("MapView_ready() id1:%d id2:%d", chapterid, difficulty);
-  loadMapData(chapterid, difficulty);
-  view.readyComplete(mMapDataInstance->getMapInfo(difficulty));
+  auto info = loadMapData(chapterid, difficulty).getMapInfo(difficulty);
+  view.readyComplete(std::move(info));
   debugLog("MapView_ready() preENd");
 }
 
 std::shared_ptr<const MapInfo> MapView_getMapInfo(long long chapterid, long long difficulty) {
   debugLog("MapView_getMapInfo() id1:%d id2:%d", chapterid, difficulty);
-  loadMapData(chapterid, difficulty);
-  auto info = mMapDataInstance->getMapInfo(difficulty);
+  auto info = loadMapData(chapterid, difficulty).getMapInfo(difficulty);
   debugLog("MapView_getMapInfo() end");
   return info;
 }
 
 std::shared_ptr<const StageInfo> MapView_getStageInfo(long long chapterid, long long stageid, long long difficulty) {
   debugLog("MapView_getStageInfo() %d %d %d", chapterid, stageid, difficulty);
-  loadMapData(chapterid, difficulty);
-  auto stage = mMapDataInstance->getStageInfo(stageid);
+  auto stage = loadMapData(chapterid, difficulty).getStageInfo(stageid);
   if (!stage) {
     debugLog("MapView_getStageInfo() nil");
     return nullptr;
@@ -63,8 +63,9 @@ std::shared_ptr<const StageInfo> MapView_getStageInfo(long long chapterid, long 
 
 void MapView_exit() {
   debugLog("MapView_exit()");
-  mMapfile.reset();
-  mMapDataInstance.reset();
+  MapHolder& held = runtime().map;
+  held.mMapfile.reset();
+  held.mMapDataInstance.reset();
 }
 
 }  // namespace coord

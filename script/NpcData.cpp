@@ -1,38 +1,34 @@
 // The character-line entry points and their loader. A character's module is loaded the
-// first time its id is asked for and kept for the package's life; a failed load records
-// nothing, so the next call tries again.
+// first time its id is asked for and kept for the package's life (runtime().npc); a
+// failed load records nothing, so the next call tries again. Log lines are the host
+// contract's, word for word, "2", "3", "3_1" and "4" too: tests and hosts match them.
 #include "coordscript/npc_data.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "coordscript/log.h"
-#include "platform/module_loader.h"
 #include "script/npc/character.h"
+#include "script/runtime.h"
 
 namespace coord {
 namespace {
 
-std::map<long long, std::string> mLoadedData;
-std::map<long long, std::shared_ptr<const npc::CharacterModule>> mNpcInstance;
-
-bool checkLoadedFile(long long npcid) { return mLoadedData.find(npcid) != mLoadedData.end(); }
-
 const npc::CharacterModule& init(long long npcid) {
   debugLog("NpcData init %d", npcid);
-  if (!checkLoadedFile(npcid)) {
+  Runtime& rt = runtime();
+  auto& loaded = rt.npc.mNpcInstance;
+  auto it = loaded.find(npcid);
+  if (it == loaded.end()) {
     const std::string name = "npc.npcdata_" + std::to_string(npcid);
     debugLog("NpcData init %s", name);
-    auto& loader = platform::ModuleLoader::global();
     // The first load in the package's life reads the module afresh.
-    loader.forget(name);
-    auto module = loader.load<npc::CharacterModule>(name, "character module");
-    mLoadedData.emplace(npcid, name);
-    mNpcInstance.emplace(npcid, std::move(module));
+    rt.loader.forget(name);
+    auto module = rt.loader.load<npc::CharacterModule>(name, "character module");
+    it = loaded.emplace(npcid, std::move(module)).first;
     debugLog("NpcData init end");
   }
-  return *mNpcInstance.at(npcid);
+  return *it->second;
 }
 
 }  // namespace

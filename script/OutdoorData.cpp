@@ -1,5 +1,7 @@
 // The outing result entry points and their three tables. Each table lists its entries
 // in runs by speaker (Hikari, Rena, Akira, Mio), the voiced ones first in each run.
+// Log lines are the host contract's, word for word, "1" to "5" too: tests and hosts
+// match them.
 #include "coordscript/outdoor_data.h"
 
 #include <span>
@@ -7,8 +9,7 @@
 
 #include "coordscript/log.h"
 #include "coordscript/serif_enum.h"
-#include "platform/clock.h"
-#include "platform/random.h"
+#include "script/runtime.h"
 #include "script/text/npc_lines.h"
 
 namespace coord {
@@ -109,8 +110,9 @@ std::shared_ptr<const ResultUiInfo> OutdoorData_getResultUiData(long long uiType
   if (table.empty()) return emptyRecord();
   const auto n = static_cast<long long>(table.size());
   // Seeded anew on every call: the draw depends on the current second alone.
-  platform::seedRandom(platform::currentSeconds());
-  const long long position = platform::randomInt(1, n);
+  Runtime& rt = runtime();
+  rt.random.seed(rt.clock.seconds());
+  const long long position = rt.random.draw(1, n);
   debugLog("OutdoorData_getResultUiData num:%d index:%d", n, position);
   return entryAt(table, position);
 }

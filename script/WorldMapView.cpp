@@ -1,4 +1,5 @@
-// The world-map table: every world the host can show, in display order.
+// The world-map table: every world the host can show, in display order. Log lines are
+// the host contract's, word for word, "2nd" too: tests and hosts match them.
 #include "coordscript/world_map_view.h"
 
 #include "coordscript/log.h"

@@ -32,17 +32,9 @@ class RecordingMapView final : public MapViewObject {
 
 class MapViewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    {
-      testing::LogCapture quiet;
-      MapView_exit();
-    }
-    log.emplace();
-  }
-  void TearDown() override {
-    MapView_exit();
-    log.reset();
-  }
+  // Each test starts with no map module held.
+  void SetUp() override { log.emplace(); }
+  void TearDown() override { log.reset(); }
   std::vector<std::string> take() { return log->take(); }
   int builds(const char* name) const { return platform::ModuleLoader::global().buildCount(name); }
 
@@ -146,8 +138,6 @@ TEST_F(MapViewTest, ModuleOfAnotherKindIsRefused) {
   EXPECT_THAT(take(), ElementsAre("MapView_getMapInfo() id1:998 id2:10"));
   MapView_getMapInfo(100, 10);
   EXPECT_THAT(take(), ElementsAre("MapView_getMapInfo() id1:100 id2:10", "already load mapdata", "MapView_getMapInfo() end"));
-  loader.define("map.mapdata_998", nullptr);
-  loader.forget("map.mapdata_998");
 }
 
 TEST_F(MapViewTest, EnterOnlyLogs) {

@@ -78,10 +78,6 @@ std::shared_ptr<platform::Module> makeNotACharacter() { return std::make_shared<
 
 class NpcLoader : public ::testing::Test {
  protected:
-  void TearDown() override {
-    for (auto name : {"npc.npcdata_9001", "npc.npcdata_9002", "npc.npcdata_9003", "npc.npcdata_9004"})
-      platform::ModuleLoader::global().define(name, nullptr);
-  }
   platform::ModuleLoader& loader = platform::ModuleLoader::global();
   LogCapture log;
 };
@@ -157,9 +153,9 @@ TEST_F(NpcLoader, AGroupWithoutLinesGivesAnEmptyList) {
 }
 
 // ---- the package's characters through the entry points ----
-// The only test that asks the entry points for characters 1 to 6, so that its
-// first-use lines hold whatever order the tests run in.
-TEST(NpcCharacters, EntryPoints) {
+// Each test starts with no character loaded, so the first-use lines are its own.
+
+TEST(NpcCharacters, FirstUseLoadsAndLaterCallsKeepTheModule) {
   LogCapture log;
   std::vector<std::string> lines16;
   for (int i = 0; i < 16; ++i) {
@@ -177,15 +173,20 @@ TEST(NpcCharacters, EntryPoints) {
   EXPECT_THAT(clips, ElementsAre("4_1_other", "4_2_other", "4_3_other", "4_4_other"));
   EXPECT_EQ(NpcData_getSerifDataWithGroup(4, "GACHA"), gacha);
   EXPECT_THAT(log.take(), ::testing::Not(::testing::Contains("NpcData init end")));
+}
 
+TEST(NpcCharacters, UnvoicedLinesHaveNoClip) {
+  LogCapture log;
   const SerifList puzbox = NpcData_getSerifDataWithGroup(1, "PUZBOX");
   ASSERT_EQ(puzbox.seriflist.size(), 3u);
   for (const auto& l : puzbox.seriflist) {
     EXPECT_FALSE(l.soundfile);
     EXPECT_THAT(rowLengths(l.serif).size(), ::testing::AnyOf(2u, 3u));
   }
+}
 
-  log.take();
+TEST(NpcCharacters, ClipsKeepTheLinesOrder) {
+  LogCapture log;
   const SerifList top = NpcData_getSerifDataWithGroup(5, "EVENT_TOP");
   ASSERT_EQ(top.seriflist.size(), 3u);
   EXPECT_EQ(top.seriflist[0], (SerifLine{std::string(text::kLine5_1.view()), "5_1"}));
@@ -193,13 +194,18 @@ TEST(NpcCharacters, EntryPoints) {
   EXPECT_EQ(top.seriflist[2].soundfile, "5_11_other");
   // Character 5's accessor writes no line of its own.
   EXPECT_THAT(log.take(), ::testing::Not(::testing::Contains("M.getSerifTable")));
+}
 
+TEST(NpcCharacters, GroupsACharacterLacksAreEmpty) {
+  LogCapture log;
   EXPECT_TRUE(NpcData_getSerifDataWithGroup(3, "PUZBOX").seriflist.empty());
   EXPECT_TRUE(NpcData_getSerifDataWithGroup(3, "BAT_WIN").seriflist.empty());
   EXPECT_TRUE(NpcData_getSerifDataWithGroup(4, "SIGNATURE").seriflist.empty());
   EXPECT_TRUE(NpcData_getSerifDataWithGroup(6, "GACHA").seriflist.empty());
-  log.take();
+}
 
+TEST(NpcCharacters, GetSerifDataLoadsForTheOffsets) {
+  LogCapture log;
   NpcData_getSerifData(2, "anything");
   const OffsetTable& two = NpcData_getOffsetData(2);
   EXPECT_THAT(log.take(), ElementsAre("NpcData init 2", "NpcData init npc.npcdata_2", "NpcData init end",
@@ -207,7 +213,10 @@ TEST(NpcCharacters, EntryPoints) {
   EXPECT_EQ(two.face, makePoint(232, 957));
   EXPECT_EQ(two.foot, makePoint(272, 110));
   EXPECT_TRUE(two.balloon_left && two.balloon_right);
+}
 
+TEST(NpcCharacters, ACharacterWithoutAModuleFailsEveryTime) {
+  LogCapture log;
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_THAT([] { NpcData_getOffsetData(43); }, ThrowsMessage<ScriptError>("module 'npc.npcdata_43' not found"));
     EXPECT_THAT(log.take(),

@@ -21,9 +21,9 @@ using ::testing::ElementsAre;
 using testing::LogCapture;
 using testing::rowLengths;
 
+// Each test starts with the clock running; a pin lasts to the test's end.
 class PinnedClock : public ::testing::Test {
  protected:
-  void TearDown() override { platform::pinSeconds(std::nullopt); }
   LogCapture log;
 };
 

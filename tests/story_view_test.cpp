@@ -50,6 +50,17 @@ class StoryViewTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
+// Each test starts from a fresh runner, as before any enter.
+TEST_F(StoryViewTest, FinishSequenceBeforeAnyEnterFailsThenEnterStartsNormally) {
+  EXPECT_THROW(StoryView_finishSequence(1), ScriptError);
+  EXPECT_THAT(log, ElementsAre("StoryView_finishSequence() 1"));
+  auto v = view("t_three");
+  StoryView_enter(v);
+  ASSERT_GE(v->calls.size(), 2u);
+  EXPECT_EQ(v->calls[1].what, "openSequence");
+  EXPECT_EQ(v->calls[1].seq, 1);
+}
+
 TEST_F(StoryViewTest, PlaysEverySequenceThenFinishesAgainAndAgain) {
   auto v = view("t_three");
   StoryView_enter(v);

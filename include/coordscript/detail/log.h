@@ -18,10 +18,8 @@ struct LogSinkSlot {
   int running = 0;
   std::optional<LogSink> pending;
 };
-inline LogSinkSlot& logSinkSlot() {
-  static LogSinkSlot slot;
-  return slot;
-}
+// The package's slot; it lives with the rest of the package's state.
+LogSinkSlot& logSinkSlot();
 void printToStdout(std::string_view line);
 void installPendingSink(LogSinkSlot& slot);
 
