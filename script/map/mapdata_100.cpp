@@ -12,7 +12,6 @@ using namespace coord::text;
 using namespace coord::text::prologue;
 
 constexpr int E_OFFSET_N = 2000;
-[[maybe_unused]] constexpr int E_OFFSET_S = E_OFFSET_N;  // no special route here
 // Stage n of the path.
 constexpr int N(int n) { return n + E_OFFSET_N; }
 constexpr Point P(double x, double y) { return makePoint(x, y); }

@@ -11,9 +11,7 @@ using namespace coord::text;
 using namespace coord::text::chapter2;
 
 constexpr int E_OFFSET_N = 2017;
-constexpr int E_OFFSET_S = E_OFFSET_N;
 constexpr int H_OFFSET_N = 2079;
-static_assert(E_OFFSET_S == E_OFFSET_N);
 
 const ChapterShape kShape{
     .chapterID = 2,

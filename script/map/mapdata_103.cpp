@@ -11,9 +11,7 @@ using namespace coord::text;
 using namespace coord::text::chapter3;
 
 constexpr int E_OFFSET_N = 2030;
-constexpr int E_OFFSET_S = E_OFFSET_N;
 constexpr int H_OFFSET_N = 2089;
-static_assert(E_OFFSET_S == E_OFFSET_N);
 
 const ChapterShape kShape{
     .chapterID = 3,

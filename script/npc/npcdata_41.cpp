@@ -5,7 +5,7 @@ namespace {
 using namespace coord;
 using namespace coord::npc;
 
-// Balloons: the two sides differ only at impatience and fume.
+// Balloons: both sides alike, with a grad offset only.
 constexpr OffsetTable kOffset{
     .face = {276, 810},
     .foot = {276, 115},
