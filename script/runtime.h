@@ -40,8 +40,8 @@ struct StoryRunner {
   // StoryView_enter builds the next scene's name here and swaps it with mSerifFile, so
   // that neither allocates again once warm.
   std::string nextFile;
-  // The re-entry guard: how deep in entry-point calls we are, and what a nested enter
-  // replaced while an outer call still used it, kept until the outermost call returns.
+  // The re-entry guard (see StoryView.cpp): entry-point calls under way, and what a
+  // nested enter replaced while an outer call still used it.
   int callDepth = 0;
   std::vector<std::shared_ptr<const void>> displaced;
 };
