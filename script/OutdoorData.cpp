@@ -14,11 +14,13 @@
 
 namespace coord {
 
+#define COORD_ENUM_ENTRY(name, value) {#name, static_cast<long long>(value)},
 template <>
 const Enum& vocabulary<OUTDOOR_RESULT_UITYPE>() {
   static const Enum e = Enum::fromMap({COORD_OUTDOOR_RESULT_UITYPE(COORD_ENUM_ENTRY)});
   return e;
 }
+#undef COORD_ENUM_ENTRY
 
 namespace {
 using namespace coord::text;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "coordscript/coordscript.h"
 #include "coordscript/error.h"
 #include "coordscript/serif_enum.h"
 
@@ -142,6 +143,14 @@ TEST(StoryVocabulary, CountsAndOddNames) {
   EXPECT_EQ(vocabulary<STORY_ANIM_DIR>().number("RIGHT"), 2);
   EXPECT_EQ(MYAVATAR_ID, -999);
 }
+
+// The public headers undefine the helpers they expand their lists with: a host's macro
+// of the same name, or one of the package's own files, never meets them.
+#if defined(COORD_ENUM_MEMBER) || defined(COORD_ENUM_PLAIN_MEMBER) || defined(COORD_ENUM_ENTRY) || \
+    defined(COORD_ENUM_NAME_CASE) || defined(COORD_TEXT_MEMBER) || defined(COORD_TEXT_ENTRY) ||   \
+    defined(COORD_TEXT_NAME_CASE)
+#error "a public header leaves an X-macro helper defined"
+#endif
 
 // The compile-time names and the runtime enumeration come from one list.
 TEST(StoryVocabulary, RuntimeAgreesWithCompileTime) {

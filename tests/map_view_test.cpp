@@ -277,6 +277,12 @@ TEST(MapVocabulary, RuntimeEnumsAgreeWithTheCompiledMembers) {
   COORD_SQ_TYPE(CHECK_SQ)
   COORD_SQ_COND_TYPE(CHECK_COND)
   COORD_SQUARE_TYPE(CHECK_SQUARE)
+#undef CHECK_NUMBER
+#undef CHECK_DIFF
+#undef CHECK_DOT
+#undef CHECK_SQ
+#undef CHECK_COND
+#undef CHECK_SQUARE
   EXPECT_EQ(vocabulary<MAP_DIFFCULTY>().len(), 2u);
   EXPECT_EQ(vocabulary<SQUARE_TYPE>().len(), 6u);
   EXPECT_EQ(vocabulary<DOT_TYPE>().len(), 3u);

@@ -16,16 +16,18 @@
 #define COORD_SQ_COND_TYPE(X) X(BATTLE_RESULT, 1)
 // clang-format on
 
-#define COORD_ENUM_PLAIN_MEMBER(name, value) name,
-
 namespace coord {
 
+#define COORD_ENUM_MEMBER(name, value) name = value,
+#define COORD_ENUM_PLAIN_MEMBER(name, value) name,
 enum class MAP_DIFFCULTY : int { COORD_MAP_DIFFCULTY(COORD_ENUM_MEMBER) };
 // Members in list order; textOf gives each one's text.
 enum class SQUARE_TYPE : int { COORD_SQUARE_TYPE(COORD_ENUM_PLAIN_MEMBER) };
 enum class DOT_TYPE : int { COORD_DOT_TYPE(COORD_ENUM_MEMBER) };
 enum class SQ_TYPE : int { COORD_SQ_TYPE(COORD_ENUM_MEMBER) };
 enum class SQ_COND_TYPE : int { COORD_SQ_COND_TYPE(COORD_ENUM_MEMBER) };
+#undef COORD_ENUM_MEMBER
+#undef COORD_ENUM_PLAIN_MEMBER
 
 // The text of a square kind ("WP" for WARPPREV), or "" for a value that names none.
 std::string_view textOf(SQUARE_TYPE t);

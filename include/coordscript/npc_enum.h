@@ -27,19 +27,18 @@
   X(PUZBOX_1) X(PUZBOX_2) X(PUZBOX_3)
 // clang-format on
 
-#define COORD_TEXT_MEMBER(name) name,
-#define COORD_TEXT_ENTRY(name) {#name, std::string(#name)},
-#define COORD_TEXT_NAME_CASE(name) \
-  case Members::name:              \
-    return #name;
-
 namespace coord {
 
 // Members are named as in the runtime Enum; their numbers only keep the list's order.
+#define COORD_TEXT_MEMBER(name) name,
 enum class NPC_SERIFGROUP : int { COORD_NPC_SERIFGROUP(COORD_TEXT_MEMBER) };
 enum class NPC_SERIFID : int { COORD_NPC_SERIFID(COORD_TEXT_MEMBER) };
+#undef COORD_TEXT_MEMBER
 
 // The text value of a member ("GACHA"), the same text the runtime Enum answers.
+#define COORD_TEXT_NAME_CASE(name) \
+  case Members::name:              \
+    return #name;
 constexpr std::string_view textOf(NPC_SERIFGROUP g) {
   using Members = NPC_SERIFGROUP;
   switch (g) { COORD_NPC_SERIFGROUP(COORD_TEXT_NAME_CASE) }
@@ -50,6 +49,7 @@ constexpr std::string_view textOf(NPC_SERIFID id) {
   switch (id) { COORD_NPC_SERIFID(COORD_TEXT_NAME_CASE) }
   return {};
 }
+#undef COORD_TEXT_NAME_CASE
 
 template <> const Enum& vocabulary<NPC_SERIFGROUP>();
 template <> const Enum& vocabulary<NPC_SERIFID>();

@@ -22,7 +22,9 @@
 
 namespace coord {
 
+#define COORD_ENUM_MEMBER(name, value) name = value,
 enum class OUTDOOR_RESULT_UITYPE : int { COORD_OUTDOOR_RESULT_UITYPE(COORD_ENUM_MEMBER) };
+#undef COORD_ENUM_MEMBER
 template <> const Enum& vocabulary<OUTDOOR_RESULT_UITYPE>();
 
 // One result line: its text ("\n" between rows), its voice clip where it has one, the

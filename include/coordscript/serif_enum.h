@@ -36,11 +36,13 @@
 
 namespace coord {
 
+#define COORD_ENUM_MEMBER(name, value) name = value,
 enum class STORY_COMMANDID : int { COORD_STORY_COMMANDID(COORD_ENUM_MEMBER) };
 enum class STORY_LOCATION : int { COORD_STORY_LOCATION(COORD_ENUM_MEMBER) };
 enum class STORY_ANIM_TYPE : int { COORD_STORY_ANIM_TYPE(COORD_ENUM_MEMBER) };
 enum class STORY_ANIM_DIR : int { COORD_STORY_ANIM_DIR(COORD_ENUM_MEMBER) };
 enum class STORY_EMOTION : int { COORD_STORY_EMOTION(COORD_ENUM_MEMBER) };
+#undef COORD_ENUM_MEMBER
 
 // The avatar's character id, equal to the host's own.
 inline constexpr int MYAVATAR_ID = -999;

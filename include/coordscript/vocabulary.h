@@ -1,17 +1,13 @@
 // How a vocabulary is written once: an X-macro list of (NAME, value) pairs gives both the
 // compile-time enum class that content names its values by and the runtime Enum that
-// answers by name (vocabulary<E>()).
+// answers by name (vocabulary<E>()). The lists stay defined, for a host to expand too;
+// each file defines the helpers it expands a list with and undefines them after use, so
+// that no helper outlives its file and collides with another's (or a host's) of its name.
 #pragma once
 
 #include <string_view>
 
 #include "coordscript/enum.h"
-
-#define COORD_ENUM_MEMBER(name, value) name = value,
-#define COORD_ENUM_ENTRY(name, value) {#name, static_cast<long long>(value)},
-#define COORD_ENUM_NAME_CASE(name, value) \
-  case value:                             \
-    return #name;
 
 namespace coord {
 

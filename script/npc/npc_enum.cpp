@@ -6,6 +6,8 @@
 
 namespace coord {
 
+// Each member's value is its own name.
+#define COORD_TEXT_ENTRY(name) {#name, std::string(#name)},
 template <>
 const Enum& vocabulary<NPC_SERIFGROUP>() {
   static const Enum e = Enum::fromMap({COORD_NPC_SERIFGROUP(COORD_TEXT_ENTRY)});
@@ -16,5 +18,6 @@ const Enum& vocabulary<NPC_SERIFID>() {
   static const Enum e = Enum::fromMap({COORD_NPC_SERIFID(COORD_TEXT_ENTRY)});
   return e;
 }
+#undef COORD_TEXT_ENTRY
 
 }  // namespace coord

@@ -2,11 +2,16 @@
 
 namespace coord {
 
+#define COORD_ENUM_NAME_CASE(name, value) \
+  case value:                             \
+    return #name;
 std::string_view nameOf(STORY_COMMANDID id) {
   switch (static_cast<int>(id)) { COORD_STORY_COMMANDID(COORD_ENUM_NAME_CASE) }
   return {};
 }
+#undef COORD_ENUM_NAME_CASE
 
+#define COORD_ENUM_ENTRY(name, value) {#name, static_cast<long long>(value)},
 #define COORD_LIST_NAME(name, value) #name,
 
 template <>
@@ -34,5 +39,7 @@ const Enum& vocabulary<STORY_EMOTION>() {
   static const Enum e = Enum::fromMap({COORD_STORY_EMOTION(COORD_ENUM_ENTRY)});
   return e;
 }
+#undef COORD_ENUM_ENTRY
+#undef COORD_LIST_NAME
 
 }  // namespace coord

@@ -173,10 +173,14 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+#define COORD_EMOTION_CASE(name, value) \
+  case value:                           \
+    return #name;
 std::string_view emotionMember(int emotion) {
-  switch (emotion) { COORD_STORY_EMOTION(COORD_ENUM_NAME_CASE) }
+  switch (emotion) { COORD_STORY_EMOTION(COORD_EMOTION_CASE) }
   return {};
 }
+#undef COORD_EMOTION_CASE
 
 std::string emotionName(int emotion) {
   const std::string_view name = emotionMember(emotion);
