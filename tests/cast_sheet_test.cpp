@@ -258,7 +258,7 @@ const Notation kNotation[] = {
     {"うわさ", "噂"},
     {"分か[らりるれろっ]", "わかる"},
     {"頑張", "がんばる"},
-    {"(^|[^間相])違[うっいわえ]", "ちがう (間違い keeps the kanji)"},
+    {"(^|[^相])違[うっいわえ]", "ちがう, まちがう"},
     {"(こういう|その|あの|この|わかる|いる|ある|た)時(?!間|計|刻)", "とき"},
     {"怖(?!気)", "こわい (怖気づく keeps the kanji)"},
     {"きらい", "嫌い"},
@@ -301,6 +301,17 @@ const Notation kNotation[] = {
     {"(^|[^なん])なに[かをがもの]|はなに？", "何 (なに only as the exclamation)"},
     {"どきどき", "ドキドキ"},
     {"私", "わたし"},
+    {"(^|[^ごお])まかせ", "任せる (おまかせ and ごまかす stay in kana)"},
+    {"かならず", "必ず"},
+    {"全て", "すべて"},
+    {"要らな", "いらない"},
+    {"べつに", "別に"},
+    {"まっ(白|か|赤|青|黒)", "真っ白, 真っ赤"},
+    {"(^|[、。！？ たを])後(で|のお)", "あと (later)"},
+    {"後ろ", "うしろ"},
+    {"かんたん", "簡単"},
+    {"つ目", "ひとつめ, よっつめ"},
+    {"ガイド", "案内役"},
     {"なぁ", "なあ"},
     {"はぁ", "はあ"},
     {"かぁ", "かあ"},
@@ -443,6 +454,15 @@ const Budget kBudgets[] = {
     {"ふたりだけの秘密", 1, "ふたりだけの秘密"},
     {"ここでの(わたし|ボク)は", 1, "ここでの〜は『…』"},
     {"^ありがとうございます！$", 1, "a bare ありがとうございます！"},
+    {"手加減はしな", 1, "手加減はしない"},
+    {"準備はいい", 4, "準備はいい？ before a battle"},
+    {"嫌いじゃない", 1, "〜は嫌いじゃない"},
+    {"悪くない(わ|ね|の)|悪くなかった", 2, "悪くない as praise"},
+    {"えへへ、ありがと", 2, "えへへ、ありがと"},
+    {"(決まり|掟|しきたり|約束)は(、)?(決まり|掟|しきたり|約束)", 1, "決まりは決まり"},
+    {"こんな夜ふけに", 2, "こんな夜ふけに (ノワール and the guard who sounds like him)"},
+    {"また会(いましょう|おう)", 3, "また会いましょう at a parting"},
+    {"(守る|つかさどる|受け持つ|見守る)者(よ|さ|です)", 0, "a keeper's 〜を守る者よ"},
 };
 
 std::string oneRow(std::string text) {
@@ -488,6 +508,13 @@ TEST(CastSheet, EllipsisDotsComeInPairs) {
       at = l.text.find(dot, at + run * dot.size());
     }
   }
+}
+
+// A wordless line of dots alone ends on its stop ("……。").
+TEST(CastSheet, WordlessLinesEndOnTheirStop) {
+  static const std::regex dotsAlone("^(…)+$");
+  for (const auto& l : everyLine())
+    EXPECT_FALSE(std::regex_match(l.text, dotsAlone)) << l.at << ": \"" << l.text << "\" -- a wordless line is ……。";
 }
 
 // A wordless line ("……。") keeps its stop; every other line ends without one.

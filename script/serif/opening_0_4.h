@@ -36,7 +36,7 @@ consteval auto guideArrives(Command firstLine) {
   return scene(
     /* 1 */ kStreetOpening,
     /* 2 */ seq(firstLine),
-    /* 3 */ seq(line({.text = "……", .afterclose = true}, stranger())),
+    /* 3 */ seq(line({.text = "……。", .afterclose = true}, stranger())),
     /* 4 */ seq(line({.text = "えっと……どうかしましたか？", .afterclose = true}, avatar(6))),
     /* 5 */ seq(line({.text = "……！", .afterclose = true}, stranger())),
     // The avatar pauses between these lines while the stranger turns to go.

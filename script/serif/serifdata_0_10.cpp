@@ -89,7 +89,7 @@ constexpr auto kScene = scene(
                     akira(kUnknownName, 4))),
   // The avatar goes to try clothes on; the others talk while it is away.
   /* 43 */ seq(unset({.id = -999}, kFadeOut), set({.id = 2, .pos = 1, .namepos = 1}, kFadeIn)),
-  /* 44 */ seq(line({.text = "ねえ、ひかり見なかった？\n……あれ、もしかして新入り！？", .file = "2_1"},
+  /* 44 */ seq(line({.text = "ねえ、ひかり見なかった？\n……あれ、新入りが来てるの！？", .file = "2_1"},
                     cast(2, 1, kUnknownName, 1))),
   /* 45 */ seq(line({.text = "ひかりなら、まだ説明会の仕事さ。\n新入りの子は、奥で試着中だよ", .file = "4_15", .afterclose = true},
                     akira(kUnknownName, 1))),
@@ -126,7 +126,7 @@ constexpr auto kScene = scene(
   /* 65 */ seq(line({.text = "ひかり先輩に認めてもらえるか\n心配になってきた……", .afterclose = false}, avatar(3))),
   /* 66 */ seq(line({.text = "どうしよう……", .afterclose = true}, avatar(3))),
   /* 67 */ seq(unset({.id = 3}, kFadeOut), set({.id = 1, .pos = 2, .namepos = 2}, kFadeIn)),
-  /* 68 */ seq(line({.text = "……べつに、機嫌なんて悪くないわ", .file = "1_1", .afterclose = false},
+  /* 68 */ seq(line({.text = "……別に、機嫌なんて悪くないわ", .file = "1_1", .afterclose = false},
                     cast(1, 2, kName1, 15))),
   /* 69 */ seq(line({.text = cat<"入部したいなら、", kName4, "に勝ってみせなさい">, .file = "1_2", .afterclose = true},
                     cast(1, 2, kName1, 15))),

@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(line({.text = "うん、こちらこそ！", .file = "3_18", .afterclose = true}, cast(3, kName3, 4, 5))),
   /* 24 */ seq(unset({.id = 3}, kFadeOut)),
   /* 25 */ seq(set({.id = 4, .pos = 2}, kFadeIn)),
-  /* 26 */ seq(line({.text = cat<"そうそう、あの日急に消えたのは\n", kName4Disguised, "に着替えるため。", kName4Disguised, "はボクなのさ！">, .file = "4_22",
+  /* 26 */ seq(line({.text = cat<"実はね、あの日急に消えたのは\n", kName4Disguised, "に着替えるため。", kName4Disguised, "はボクなのさ！">, .file = "4_22",
                      .afterclose = true},
                     cast(4, kName4, 4))),
   /* 27 */ seq(fadeOut("bg_regular_006_01.png")));

@@ -62,7 +62,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 27 */ seq(line({.text = "そんな、買いかぶりです……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 1})),
-  /* 28 */ seq(line({.text = "ええ。期待しているわよ", .file = "1_9", .afterclose = true},
+  /* 28 */ seq(line({.text = "謙遜はいいわ。期待しているわよ", .file = "1_9", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 29 */ seq(line({.text = "き、緊張してきた……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6, .balloon = 3})),

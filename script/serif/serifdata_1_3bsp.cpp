@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 16 */ seq(unset({.id = 1, .pos = 2, .type = 2})),
   /* 17 */ seq(set({.id = 2, .pos = 2, .type = 2})),
-  /* 18 */ seq(line({.text = "ひかり、顔まっかだよ！\nコーデとおそろいだね！", .file = "2_70", .afterclose = true},
+  /* 18 */ seq(line({.text = "ひかり、顔が真っ赤だよ！\nコーデとおそろいだね！", .file = "2_70", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 2})),
   /* 19 */ seq(unset({.id = 2, .pos = 2, .type = 2})),
   /* 20 */ seq(set({.id = 4, .pos = 2, .type = 4})),

@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .name = kName1, .emotion = 1, .balloon = 4, .type = 2})),
   /* 24 */ seq(unset({.id = -999, .pos = 1})),
   /* 25 */ seq(set({.id = 4, .pos = 1, .type = 4})),
-  /* 26 */ seq(line({.text = "ひかりは今日も堅いなあ。\nもっと気楽にいこうよ", .file = "4_41", .afterclose = true},
+  /* 26 */ seq(line({.text = "ひかりは今日もかたいなあ。\nもっと気楽にいこうよ", .file = "4_41", .afterclose = true},
                     {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 5, .type = 4})),
   /* 27 */ seq(line({.text = "アキラ！ふざけないで！", .file = "1_42", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 9, .type = 2})),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
   /* 7 */ seq(line({.text = "ねえ。今度は", .afterclose = false},
                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
-  /* 8 */ seq(line({.text = "ふたりで帰るのも、\n悪くないわね", .afterclose = true},
+  /* 8 */ seq(line({.text = "ふたりで帰るのも、\nきっと楽しいわね", .afterclose = true},
                    {.id = 13, .pos = 2, .namepos = 2, .name = kName13})),
   /* 9 */ seq(line({.text = "えっ、いいんですか！？", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

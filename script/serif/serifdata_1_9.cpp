@@ -96,7 +96,7 @@ constexpr auto kScene = scene(
   /* 54 */ seq(line({.text = "やれやれ、にぎやかだね", .file = "4_28", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1})),
   // Akira's turn goes on across the change of cast.
-  /* 55 */ seq(line({.text = "でも、そういうのは嫌いじゃない", .file = "4_29", .afterclose = false},
+  /* 55 */ seq(line({.text = "でも、にぎやかなのはボクも好きだよ", .file = "4_29", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1})),
   /* 56 */ seq(unset({.id = 2}, kFadeOut), set({.id = -999, .pos = 1}, kFadeIn)),
   /* 57 */ seq(line({.text = "さあ、始めようか", .file = "4_30", .afterclose = true},

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     hostess(kStage1RoleName, 7))),
   /* 24 */ seq(line({.text = "主よりすてきに装ったお客さまが、\n宝物をもらう。それが決まりなの！", .afterclose = false},
                     hostess(kStage1RoleName, 9))),
-  /* 25 */ seq(line({.text = "手加減はしないからね！", .afterclose = true}, hostess(kStage1RoleName, 9))),
+  /* 25 */ seq(line({.text = "本気でいくからね！", .afterclose = true}, hostess(kStage1RoleName, 9))),
   /* 26 */ seq(line({.text = "え、ええっ！？じゃあ……がんばるね！", .afterclose = true}, avatar(10, 6))),
   /* 27 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true},
                     hostess(kStage1RoleName, 9))),

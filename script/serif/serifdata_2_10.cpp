@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16})),
   /* 17 */ seq(line({.text = "（えっ……先輩の目つきが変わった！）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 18 */ seq(line({.text = "……いいわ。その目、嫌いじゃないもの", .afterclose = true},
+  /* 18 */ seq(line({.text = "……いいわ。その目に免じて、受けてあげる", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1})),
   /* 19 */ seq(line({.text = "い、いいんですか！？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

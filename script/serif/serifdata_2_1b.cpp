@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "う、うそ……！わたしの\nお茶会コーデが……！", .afterclose = false}, hostess(10))),
   /* 4 */ seq(line({.text = "こ、こんなはずじゃ……！", .afterclose = false}, hostess(9, 7))),
-  /* 5 */ seq(line({.text = "……もう。決まりは決まりだもん。\n宝物は、あなたのものだよ", .afterclose = false}, hostess(9))),
+  /* 5 */ seq(line({.text = "……もう。決まりだから、しかたないよね。\n宝物は、あなたのものだよ", .afterclose = false}, hostess(9))),
   /* 6 */ seq(line({.text = "ふう……気が抜けちゃった。\nお茶会のことは、内緒だよ", .afterclose = true}, hostess(5))),
   /* 7 */ seq(line({.text = "どうしてミオちゃんが、お茶会の主に？", .afterclose = true},
                    {.id = -999, .pos = 1, .emotion = 3, .balloon = 10})),

@@ -135,7 +135,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 80 */ seq(unset({.id = 1, .pos = 2, .type = 5})),
   /* 81 */ seq(set({.id = 4, .pos = 2, .type = 5})),
-  /* 82 */ seq(line({.text = "迷いが消えたみたいだね。\n準備はいいかい？", .file = "4_56", .afterclose = true},
+  /* 82 */ seq(line({.text = "迷いが消えたみたいだね。\nそれじゃ、いってみようか", .file = "4_56", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1, .type = 5})),
   /* 83 */ seq(line({.text = "うん、よろしくね！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

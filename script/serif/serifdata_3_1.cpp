@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 27 */ seq(line({.text = "レナ？知らない名前ね", .afterclose = false},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
-  /* 28 */ seq(line({.text = cat<"わたしは", kStage1RivalName, "。\n最初の試練をつかさどる者よ">, .afterclose = true},
+  /* 28 */ seq(line({.text = cat<"わたしは", kStage1RivalName, "。\n最初の試練は、わたしが見るわ">, .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kStage1RivalName, .emotion = 1, .type = 5})),
   /* 29 */ seq(line({.text = "わたし、試練なんて何も知らなくて……", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),

@@ -84,7 +84,7 @@ constexpr auto kScene = scene(
   /* 43 */ seq(unset({.id = -999, .pos = 1}), unset({.id = 2, .pos = 2, .type = 6})),
   /* 44 */ seq(set({.id = 1, .pos = 1, .type = 7}), set({.id = 4, .pos = 2, .type = 7})),
   // Akira only glares: no words, so no clip.
-  /* 45 */ seq(line(says("……"), akira(9))),
+  /* 45 */ seq(line(says("……。"), akira(9))),
   /* 46 */ seq(line(says("反対はしていないわ。\n看板のことは別だけど", "1_66"), hikari(1, 15))),
   /* 47 */ seq(line(says("なら、ひかりも挑戦するかい？", "4_79"), akira(1))),
   /* 48 */ seq(line(says("望むところよ。\n主任の座は、わたしがもらうわ", "1_67"), hikari(1, 9, 4))),

@@ -37,7 +37,7 @@ constexpr Chara akira(int pos, int emotion) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 2, .pos = 2, .type = 6})),
-  /* 3 */ seq(line(goesOn("主任さーん、困ったことに\nなっちゃった", "2_107"), rena(2, 6))),
+  /* 3 */ seq(line(goesOn("ねえねえ、困ったことに\nなっちゃった", "2_107"), rena(2, 6))),
   /* 4 */ seq(line(says("ひかりが、発明ノートを\n見せてくれないの", "2_108"), rena(2, 1))),
   /* 5 */ seq(line(goesOn("レナちゃんにも見せないなんて"), me(3))),
   /* 6 */ seq(line(goesOn("（ひかり先輩、昨日から\n何か書いてたけど……）"), me(3))),
@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
   /* 32 */ seq(line(goesOn("ひかり、素直になりなよ", "2_111"), rena(1, 1))),
   /* 33 */ seq(line(says("ひとりで悩むより、\nみんなで考えたほうが楽しいよ", "2_112"), rena(1, 1))),
   // A silence before she gives in: no words, so no clip.
-  /* 34 */ seq(line(goesOn("……"), hikari(2, 1))),
+  /* 34 */ seq(line(goesOn("……。"), hikari(2, 1))),
   /* 35 */ seq(line(goesOn("……そうね。認めるわ", "1_73"), hikari(2, 1))),
   /* 36 */ seq(line(says("ひらめきが、ずっと\n降りてこなかったの", "1_74"), hikari(2, 1))),
   /* 37 */ seq(unset({.id = 2, .pos = 1, .type = 6})),

@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
   /* 3 */ seq(line({.text = "（今日のレナちゃん、\nなんだか静か……）"}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
-  /* 4 */ seq(line(goesOn("ねえ、主任", "2_115"), rena(1))),
+  /* 4 */ seq(line(goesOn("ねえ、聞いてくれる？", "2_115"), rena(1))),
   /* 5 */ seq(line(says("わたしって、みんなから\nどう見えてるのかな", "2_116"), rena(1))),
   /* 6 */ seq(line(goesOn("いつも元気で、\n明るい子だと思うよ"), me(1))),
   /* 7 */ seq(line(says("どうしたの、急に？"), me(2))),

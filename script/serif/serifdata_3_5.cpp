@@ -88,7 +88,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 46 */ seq(line({.text = "（舞台の真ん中に立つなんて\n考えただけで足が震える）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
-  /* 47 */ seq(line({.text = "芝居は要らないよ。\n必要なのは、衣装の力だ", .afterclose = false},
+  /* 47 */ seq(line({.text = "芝居はいらないよ。\n必要なのは、衣装の力だ", .afterclose = false},
                     {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),
   /* 48 */ seq(line({.text = "舞台に立つ者は、\n服で役になりきるものさ", .afterclose = true},
                     {.id = 22, .pos = 2, .namepos = 2, .name = kStage5RivalName})),

@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
   /* 11 */ seq(line({.text = "（鏡の中から、\n女の子が出てきた……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
-  /* 12 */ seq(line({.text = cat<"わたしは", kStage6RivalName, "。\nこの部屋のあるじ">, .afterclose = false},
+  /* 12 */ seq(line({.text = cat<"わたしは", kStage6RivalName, "。\nこの部屋の主">, .afterclose = false},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),
   /* 13 */ seq(line({.text = "あなたのことは、\n鏡がみんな教えてくれたわ", .afterclose = true},
                     {.id = 25, .pos = 2, .namepos = 2, .name = kStage6RivalName, .type = 1})),

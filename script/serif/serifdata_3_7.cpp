@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(line(goesOn("（なんだか、あやしい人……）"), me(6))),
   /* 25 */ seq(line(says("でも、今は友だちを\n待っているところなので……"), me(6))),
   /* 26 */ seq(line(goesOn("ふふ、お友だちならすぐ戻るわ"), keeper())),
-  /* 27 */ seq(line(says("水晶がそう告げているもの。\nまた後で会いましょう"), keeper())),
+  /* 27 */ seq(line(says("水晶がそう告げているもの。\nまたあとで会いましょう"), keeper())),
   /* 28 */ seq(unset({.id = 26, .pos = 2})),
   /* 29 */ seq(set({.id = 5, .pos = 2})),
   /* 30 */ seq(line(goesOn("${username}！大丈夫？\n変な気配がしたけど……"), miruru(8))),

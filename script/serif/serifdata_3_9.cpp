@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line(says("は、はい！止まります！"), me(10, 3))),
   /* 12 */ seq(line(says("ええ、${username}さん。\n名簿で、お名前は存じています"), president())),
   /* 13 */ seq(line(says("どうしてわたしの名前を……"), me(3))),
-  /* 14 */ seq(line(says("わたしはこの学園の生徒会長。\n生徒のことは全て把握しています"), president())),
+  /* 14 */ seq(line(says("わたしはこの学園の生徒会長。\n生徒のことはすべて把握しています"), president())),
   /* 15 */ seq(line(goesOn("わたし、ここの生徒じゃ……"), me(3))),
   /* 16 */ seq(line(says("（扉の向こうにも、\n学園があるなんて……）"), me(3))),
   /* 17 */ seq(unset({.id = 28, .pos = 2})),

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 3})),
   /* 14 */ seq(line({.text = "ふぁ……朝から呼び出しなんて\nボクには早すぎるよ", .afterclose = false},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 5})),
-  /* 15 */ seq(line({.text = "ボクにも同じ招待状が来たんだ。\nどうやら全員集合みたいだね", .afterclose = true},
+  /* 15 */ seq(line({.text = "ボクにも同じ招待状が来たんだ。\n呼ばれたのは、ボクたちだけかな", .afterclose = true},
                     {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 1})),
   /* 16 */ seq(unset({.id = -999, .pos = 1})),
   /* 17 */ seq(set({.id = 2, .pos = 1})),

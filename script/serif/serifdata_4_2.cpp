@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 20 */ seq(line({.text = "（ひかり先輩たちのほかにも、\n招かれた人が……？）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 21 */ seq(line({.text = "風が教えてくれた。\n決意の扉をくぐった者がいると", .afterclose = true},
+  /* 21 */ seq(line({.text = "風の便りに聞いた。\n決意の扉をくぐった者がいると", .afterclose = true},
                     {.id = 29, .pos = 2, .namepos = 2, .name = kName29})),
   /* 22 */ seq(line({.text = "それって、わたしのことですか？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "レナちゃん、最高の看板娘だったよ！", .afterclose = true},
                    {.id = -999, .emotion = 2})),
   /* 5 */ seq(set({.id = -999, .pos = 1, .emotion = 1})),
-  /* 6 */ seq(line({.text = "えへへ、ありがと", .file = "2_155", .afterclose = false},
+  /* 6 */ seq(line({.text = "へへっ、照れるなあ", .file = "2_155", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 8})),
   /* 7 */ seq(line({.text = "見て、お客さんが\n新作を手に取ってくれてる！", .file = "2_156", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 8})),

@@ -56,7 +56,7 @@ constexpr auto kScene = scene(
   /* 28 */ seq(set({.id = 1, .pos = 2, .type = 9})),
   /* 29 */ seq(line({.text = "考えていることは\nなんとなくわかるわ", .file = "1_99", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 16, .type = 9})),
-  /* 30 */ seq(line({.text = "せ、先輩！？声に出てましたか！？", .afterclose = false},
+  /* 30 */ seq(line({.text = "せ、先輩！？どうしてわかったんですか！？", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
   /* 31 */ seq(line({.text = "（お見通しなんだ……）", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                     {.id = 99})),
   /* 14 */ seq(line({.text = "あっ！仮面が落ちて……！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10, .balloon = 6})),
-  /* 15 */ seq(line({.text = "ふふふっ、仮面がなくても\nわたしは真紅の仮面よ！", .afterclose = true},
+  /* 15 */ seq(line({.text = "ふふふっ、仮面がなくても\n薔薇の誇りは落ちないわ！", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kStage3RivalName, .emotion = 18, .type = 8})),
   /* 16 */ seq(line({.text = "（笑ってごまかしてる先輩、かわいい）", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 6, .type = 8})),
   /* 29 */ seq(line({.text = "おや、あちらのお嬢さんは……"},
                     {.id = 99, .name = kShopOwnerName})),
-  /* 30 */ seq(line({.text = "あの後ろ姿……まったく、あの子ったら", .file = "1_102", .afterclose = true},
+  /* 30 */ seq(line({.text = "あのうしろ姿……まったく、あの子ったら", .file = "1_102", .afterclose = true},
                     {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 15, .type = 9})),
   /* 31 */ seq(line({.text = "あっ、ミオだ！", .file = "2_161", .afterclose = true},
                     {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 8})),

@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = -999, .pos = 1}), set({.id = 4, .pos = 2, .type = 8})),
   /* 3 */ seq(line({.text = "……ふう。キミの青、\nこの路地にいちばん似合ってたよ", .afterclose = false},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 5, .type = 8})),
-  /* 4 */ seq(line({.text = "掟は掟だ。このかけらは\nキミのものだよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "ボクの負けだ。このかけらは\nキミのものだよ", .afterclose = true},
                    {.id = 4, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 8})),
   /* 5 */ seq(line({.text = "いいの？大事に持ってたのに", .afterclose = false},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),

@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .balloon = 2, .type = 1})),
   /* 23 */ seq(unset({.id = 32, .pos = 2, .type = 1}), unset({.id = 5, .pos = 1})),
   /* 24 */ seq(set({.id = -999, .pos = 1}), set({.id = 5, .pos = 2})),
-  /* 25 */ seq(line({.text = "ヨゾラさん……名前まで夜空みたい", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1})),
+  /* 25 */ seq(line({.text = "ヨゾラさん……この丘にぴったりの人", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1})),
   /* 26 */ seq(line({.text = "でも、どうして夜だけ\nここにいるんだろう", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 6})),
   /* 27 */ seq(unset({.id = 5, .pos = 2})),

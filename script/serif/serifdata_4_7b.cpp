@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(set({.id = 5, .pos = 1})),
   /* 17 */ seq(line({.text = "ヨゾラさん、\nまた会いに来てもいい？", .afterclose = true},
                     {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 12})),
-  /* 18 */ seq(line({.text = "もちろん。星の出る夜に、\nまた会いましょう", .afterclose = true},
+  /* 18 */ seq(line({.text = "もちろん。星がきれいな夜は、\nいつでもここにいるわ", .afterclose = true},
                     {.id = 32, .pos = 2, .namepos = 2, .name = kName32, .type = 1})),
   /* 19 */ seq(line({.text = "――キラッ……", .afterclose = true}, {.id = 99}), unset({.id = 32, .pos = 2, .type = 1})),
   /* 20 */ seq(fadeOut()));

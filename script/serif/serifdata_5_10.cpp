@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = 2, .pos = 2, .type = 10}, kFadeIn), set({.id = 1, .pos = 1}, kFadeIn)),
   /* 7 */ seq(line({.text = "ひかり、あの子は本当に\nここまで来ると思う？", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 10})),
-  /* 8 */ seq(line({.text = "来るわ。あの子なら、かならずね", .afterclose = true},
+  /* 8 */ seq(line({.text = "来るわ。あの子なら、必ずね", .afterclose = true},
                    {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = 1})),
   /* 9 */ seq(unset({.id = 1})),
   /* 10 */ seq(set({.id = -999, .pos = 1})),

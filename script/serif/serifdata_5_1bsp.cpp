@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 3, .balloon = 6})),
   /* 9 */ seq(line({.text = "この研究のこと、\nしばらく内緒にしてほしいの", .file = "1_117", .afterclose = true},
                    {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 1, .type = 11})),
-  /* 10 */ seq(line({.text = "えー！内緒なんて、もったいないです", .afterclose = false},
+  /* 10 */ seq(line({.text = "えー！それだけなんて、ずるいです", .afterclose = false},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 9})),
   /* 11 */ seq(line({.text = "見てるだけなんていやです！\nわたしも手伝わせてください！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 9, .balloon = 12})),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 1, .balloon = 10})),
   /* 5 */ seq(line({.text = "合格よ。あなたをこのクラスの\n生徒として認めましょう", .afterclose = false},
                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
-  /* 6 */ seq(line({.text = "ただし、次の授業でも\n手加減はしないわよ", .afterclose = false},
+  /* 6 */ seq(line({.text = "ただし、次の授業は\nもっときびしくいくわよ", .afterclose = false},
                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),
   /* 7 */ seq(line({.text = "それと、次は鐘より先に来なさい", .afterclose = true},
                    {.id = 33, .pos = 2, .namepos = 2, .name = kName33})),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13, .balloon = 10})),
   /* 4 */ seq(line({.text = "今夜から、よろしくね", .afterclose = true},
                    {.id = -999, .pos = 1, .namepos = 1, .emotion = 13})),
-  /* 5 */ seq(line({.text = "主任、いらっしゃい！", .file = "2_177", .afterclose = false},
+  /* 5 */ seq(line({.text = "いらっしゃい！ちょうどいいところに！", .file = "2_177", .afterclose = false},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 4, .type = 11})),
   /* 6 */ seq(line({.text = "今日はね、赤い染料の\n実験をするんだ", .file = "2_178", .afterclose = true},
                    {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = 1, .type = 11})),

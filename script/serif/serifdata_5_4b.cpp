@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage4Title)),
   /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .emotion = 8, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……しきたりは、しきたりだね", .afterclose = false},
+  /* 3 */ seq(line({.text = "……やられちゃった。しかたないね", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 8, .type = 6})),
   /* 4 */ seq(line({.text = "破られたページに\n書いてあったこと、教えるね", .afterclose = false},
                    {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),

@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 3, .type = 999})),
   /* 14 */ seq(line({.text = "まさか、わたしの友だちが……！？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 15 */ seq(line({.text = "また会いましょう。\n扉の向こうでね", .afterclose = true},
+  /* 15 */ seq(line({.text = "次は、扉の向こうで。\nあなたを待っているわ", .afterclose = true},
                     {.id = 37, .pos = 2, .namepos = 2, .name = kName37, .emotion = 1, .balloon = 6, .type = 999})),
   /* 16 */ seq(fadeOut()));
 }  // namespace

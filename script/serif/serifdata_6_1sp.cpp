@@ -126,7 +126,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4, .type = 1})),
   /* 75 */ seq(unset({.id = 1, .pos = 1, .type = 21})),
   /* 76 */ seq(set({.id = -999, .pos = 1})),
-  /* 77 */ seq(line({.text = "もちろん！\nモデルなら、まかせて", .afterclose = true},
+  /* 77 */ seq(line({.text = "もちろん！\nモデルなら、任せて", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 4, .balloon = 8})),
   /* 78 */ seq(line({.text = "じゃあ、アキラくんを\n呼んでくるね", .file = "2175_3_12", .afterclose = true},
                     {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1, .type = 1})),

@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(line({.text = "わたしは${username}。あなたは、だれなんですか？", .afterclose = true}, me(6))),
   /* 24 */ seq(line({.text = "名を聞くのは野暮というものさ。\n今夜は、だれもが仮面の下", .afterclose = true},
                     host(1))),
-  /* 25 */ seq(line({.text = "（この話し方……まさか、\nノワールさん……？）", .afterclose = false}, me(3))),
+  /* 25 */ seq(line({.text = "（月を背にした、この立ち姿……\nノワールさん……？）", .afterclose = false}, me(3))),
   /* 26 */ seq(line({.text = "あの、わたしの友だちを\n見かけませんでしたか？", .afterclose = true}, me(6))),
   /* 27 */ seq(line({.text = "おや、友だち……にぎやかなお嬢さんかな", .afterclose = false}, host(10))),
   /* 28 */ seq(line({.text = "心配いらない。進めば、また会えるさ", .afterclose = true}, host(4))),

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "その人、見つかるといいですね", .afterclose = true}, me(1))),
   /* 17 */ seq(line({.text = "ありがとう。きみは、相変わらずやさしいね", .afterclose = true}, noir(kName8, 4, 3))),
   /* 18 */ seq(line({.text = cat<kName8, "さんは、\nこれからどこへ？">, .afterclose = true}, me(1))),
-  /* 19 */ seq(line({.text = "夜が明ければ、またどこかで。\n月の夜に、また会おう", .afterclose = true},
+  /* 19 */ seq(line({.text = "夜が明ければ、またどこかで。\nきみの旅が続くかぎりね", .afterclose = true},
                     noir(kName8, 1, 12))),
   /* 20 */ seq(line({.text = cat<"はい。", kName5, "を見つけたら、\nまた会いに行きます">, .afterclose = true},
                     me(8))),

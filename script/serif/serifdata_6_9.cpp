@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 8})),
   /* 13 */ seq(line({.text = "こんな霧の奥で、だれを……？", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 14 */ seq(line({.text = "ひとりで行ったほうがいいかも。\nわたしはここで待ってるね", .afterclose = true},
+  /* 14 */ seq(line({.text = "ひとりで行ったほうがいいかも。\n霧の外で見守ってるから", .afterclose = true},
                     {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 4})),
   /* 15 */ seq(line({.text = "わかった。すぐ戻るからね", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),

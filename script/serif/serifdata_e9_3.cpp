@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
   /* 11 */ seq(unset({.id = 2, .pos = 2, .type = 24})),
   /* 12 */ seq(set({.id = 1, .pos = 2, .type = 23})),
-  /* 13 */ seq(line({.text = "ふふ、それは後のお楽しみよ", .afterclose = true},
+  /* 13 */ seq(line({.text = "ふふ、それはあとのお楽しみよ", .afterclose = true},
                     {.id = 1, .pos = 2, .namepos = 2, .name = kName1, .emotion = 4, .type = 23})),
   /* 14 */ seq(line({.text = "ひかり先輩も来てたんですね！", .afterclose = true},
                     {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
