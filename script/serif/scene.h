@@ -16,6 +16,7 @@
 #include "coordscript/serif_enum.h"
 #include "coordscript/story_command.h"
 #include "platform/module_loader.h"
+#include "script/serif/scene_values.h"
 
 namespace coord::serif {
 
@@ -114,46 +115,45 @@ consteval auto scene(const Seq<N>&... seqs) {
 }
 
 // ---- the commands, by what they do ----
+// The records take the names of scene_values.h: kAvatar, LEFT, TROUBLE, FADEIN.
 
-using Data = StoryData;
-using Chara = StoryCharacter;
-using Anim = StoryAnimation;
-using Popup = StorySubparameter;
-
-inline constexpr Anim kFadeIn{.type = 2};
-inline constexpr Anim kFadeOut{.type = 3};
+inline constexpr Anim kFadeIn{.type = FADEIN};
+inline constexpr Anim kFadeOut{.type = FADEOUT};
 // The filler character records some opening backgrounds carry.
-inline constexpr Chara kFillerPos{.pos = 0};
+inline constexpr Chara kFillerPos{.pos = NONE};
 inline constexpr Chara kFillerType{.type = 0};
 
 // Any command with any record, for the rare shapes the helpers below do not cover.
-constexpr Command cmd(STORY_COMMANDID id, StoryCommandParams p = {}) { return {id, p}; }
+constexpr Command cmd(STORY_COMMANDID id, Params p = {}) { return {id, p.record()}; }
 
 // PLAYSERIF: a line by a speaker, or narration without a character record.
-constexpr Command line(Data d, Chara c) { return {STORY_COMMANDID::PLAYSERIF, {.data = d, .character = c}}; }
+constexpr Command line(Data d, Chara c) { return {STORY_COMMANDID::PLAYSERIF, {.data = d, .character = c.record()}}; }
 constexpr Command line(Data d, Chara c, Anim a) {
-  return {STORY_COMMANDID::PLAYSERIF, {.data = d, .character = c, .animation = a}};
+  return {STORY_COMMANDID::PLAYSERIF, {.data = d, .character = c.record(), .animation = a.record()}};
 }
 constexpr Command narration(Data d) { return {STORY_COMMANDID::PLAYSERIF, {.data = d}}; }
 
 // CHARACTER_SET and CHARACTER_UNSET, with or without a fade.
-constexpr Command set(Chara c) { return {STORY_COMMANDID::CHARACTER_SET, {.character = c}}; }
-constexpr Command set(Chara c, Anim a) { return {STORY_COMMANDID::CHARACTER_SET, {.character = c, .animation = a}}; }
-constexpr Command unset(Chara c) { return {STORY_COMMANDID::CHARACTER_UNSET, {.character = c}}; }
+constexpr Command set(Chara c) { return {STORY_COMMANDID::CHARACTER_SET, {.character = c.record()}}; }
+constexpr Command set(Chara c, Anim a) {
+  return {STORY_COMMANDID::CHARACTER_SET, {.character = c.record(), .animation = a.record()}};
+}
+constexpr Command unset(Chara c) { return {STORY_COMMANDID::CHARACTER_UNSET, {.character = c.record()}}; }
 constexpr Command unset(Chara c, Anim a) {
-  return {STORY_COMMANDID::CHARACTER_UNSET, {.character = c, .animation = a}};
+  return {STORY_COMMANDID::CHARACTER_UNSET, {.character = c.record(), .animation = a.record()}};
 }
 
 // VIEWSETBG: the background, with its filler character record and fade where given.
 constexpr Command bg(std::string_view file) { return {STORY_COMMANDID::VIEWSETBG, {.data = Data{.file = file}}}; }
 constexpr Command bg(std::string_view file, Chara filler) {
-  return {STORY_COMMANDID::VIEWSETBG, {.data = Data{.file = file}, .character = filler}};
+  return {STORY_COMMANDID::VIEWSETBG, {.data = Data{.file = file}, .character = filler.record()}};
 }
 constexpr Command bg(std::string_view file, Anim a) {
-  return {STORY_COMMANDID::VIEWSETBG, {.data = Data{.file = file}, .animation = a}};
+  return {STORY_COMMANDID::VIEWSETBG, {.data = Data{.file = file}, .animation = a.record()}};
 }
 constexpr Command bg(std::string_view file, Chara filler, Anim a) {
-  return {STORY_COMMANDID::VIEWSETBG, {.data = Data{.file = file}, .character = filler, .animation = a}};
+  return {STORY_COMMANDID::VIEWSETBG,
+          {.data = Data{.file = file}, .character = filler.record(), .animation = a.record()}};
 }
 
 constexpr Command mainTitle(std::string_view text) {
@@ -164,24 +164,27 @@ constexpr Command bgm(std::string_view file) { return {STORY_COMMANDID::SOUND_BG
 constexpr Command se(std::string_view file) { return {STORY_COMMANDID::SOUND_SE, {.data = Data{.file = file}}}; }
 
 // VIEWANIMATION over the whole view.
-constexpr Command fadeIn() { return {STORY_COMMANDID::VIEWANIMATION, {.animation = kFadeIn}}; }
+constexpr Command fadeIn() { return {STORY_COMMANDID::VIEWANIMATION, {.animation = kFadeIn.record()}}; }
 constexpr Command fadeIn(double time) {
-  return {STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = 2, .time = time}}};
+  return {STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = FADEIN, .time = time}.record()}};
 }
-constexpr Command fadeOut() { return {STORY_COMMANDID::VIEWANIMATION, {.animation = kFadeOut}}; }
+constexpr Command fadeOut() { return {STORY_COMMANDID::VIEWANIMATION, {.animation = kFadeOut.record()}}; }
 // A fade-out that names the background on screen.
 constexpr Command fadeOut(std::string_view file) {
-  return {STORY_COMMANDID::VIEWANIMATION, {.data = Data{.file = file}, .animation = kFadeOut}};
+  return {STORY_COMMANDID::VIEWANIMATION, {.data = Data{.file = file}, .animation = kFadeOut.record()}};
 }
 constexpr Command fadeOut(std::string_view file, double time) {
-  return {STORY_COMMANDID::VIEWANIMATION, {.data = Data{.file = file}, .animation = Anim{.type = 3, .time = time}}};
+  return {STORY_COMMANDID::VIEWANIMATION,
+          {.data = Data{.file = file}, .animation = Anim{.type = FADEOUT, .time = time}.record()}};
 }
 
 constexpr Command popup(Popup p) { return {STORY_COMMANDID::VIEWSHOWPOPUP, {.subparameter = p}}; }
-constexpr Command popup(Chara c, Popup p) { return {STORY_COMMANDID::VIEWSHOWPOPUP, {.character = c, .subparameter = p}}; }
+constexpr Command popup(Chara c, Popup p) {
+  return {STORY_COMMANDID::VIEWSHOWPOPUP, {.character = c.record(), .subparameter = p}};
+}
 
-constexpr Command delay(double time) { return {STORY_COMMANDID::DELAY, {.animation = Anim{.time = time}}}; }
-constexpr Command delay(Anim a) { return {STORY_COMMANDID::DELAY, {.animation = a}}; }
+constexpr Command delay(double time) { return {STORY_COMMANDID::DELAY, {.animation = Anim{.time = time}.record()}}; }
+constexpr Command delay(Anim a) { return {STORY_COMMANDID::DELAY, {.animation = a.record()}}; }
 // The one wait that names no time.
 constexpr Command delay() { return {STORY_COMMANDID::DELAY, {}}; }
 
