@@ -12,18 +12,18 @@ using namespace coord::text::opening;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
-              set({.id = 4, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"),
+              set({.id = 4, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"),
               fadeIn()),
   /* 2 */ seq(line({.text = "まさか、初めてのコーデで\nここまでやるなんて……", .file = "4_9", .afterclose = false},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 10})),
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = SURPRISE})),
   /* 3 */ seq(line({.text = "かけらが持ち主を選んだ、\nってことか", .file = "4_10", .afterclose = true},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
   /* 4 */ seq(line({.text = "よくわからないけど……\nなんだか、楽しかったです", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 6})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = TROUBLE})),
   // Popup 1 follows at once, so the balloon stays open under it.
   /* 5 */ seq(line({.text = cat<"少しは認めてやるよ。\n", kNameQuestion>, .file = "4_11", .afterclose = false},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kUnknownName, .emotion = 1})),
-  /* 6 */ seq(popup({.emotion = 1}, {.id1 = 1})));
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
+  /* 6 */ seq(popup({.emotion = NORMAL1}, {.id1 = 1})));
 }  // namespace
 
 COORD_SCENE_MODULE(serifdata_0_3, kScene)

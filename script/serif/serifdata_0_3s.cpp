@@ -11,11 +11,11 @@ using namespace coord::text::opening;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleNameEntry),
-              set({.id = 4, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"),
+              set({.id = 4, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"),
               fadeIn()),
   // Shown at the centre although Akira stands at the right.
   /* 2 */ seq(line({.text = kNameQuestion, .afterclose = false},
-                   {.id = 4, .pos = 5, .namepos = 2, .name = kUnknownName, .emotion = 1})),
+                   {.id = 4, .pos = CENTER, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
   /* 3 */ seq(popup({.id1 = 1})));
 }  // namespace
 

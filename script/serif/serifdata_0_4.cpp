@@ -7,7 +7,7 @@ using namespace coord::serif;
 using namespace coord::serif::opening;
 
 constexpr auto kScene =
-    guideArrives(line({.text = "あの、また勝負してくれますか？", .afterclose = false}, avatar(3)));
+    guideArrives(line({.text = "あの、また勝負してくれますか？", .afterclose = false}, avatar(NORMAL3)));
 }  // namespace
 
 COORD_SCENE_MODULE(serifdata_0_4, kScene)

@@ -9,11 +9,11 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::opening;
 
-constexpr Chara kMiruru{.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1};
+constexpr Chara kMiruru{.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = NORMAL1};
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
-              set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
+              set({.id = 5, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"), fadeIn()),
   /* 2 */ seq(line({.text = "コーデバトルで大事なのはね", .file = "5_12", .afterclose = false}, kMiruru)),
   /* 3 */ seq(line({.text = "服の値段でも、流行でもなくて\n自分らしさなんだ", .file = "5_13", .afterclose = false}, kMiruru)),
   /* 4 */ seq(line({.text = "好きな服を着ると、\n心まで弾んでくるでしょ？", .file = "5_14", .afterclose = false},

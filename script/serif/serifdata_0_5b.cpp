@@ -9,28 +9,28 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::opening;
 
-constexpr Chara miruru(int emotion) {
-  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion};
+constexpr Chara miruru(Emotion emotion) {
+  return {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = emotion};
 }
-constexpr Chara avatar(int emotion) { return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion}; }
+constexpr Chara avatar(Emotion emotion) { return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion}; }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
-              set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
+              set({.id = 5, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"), fadeIn()),
   /* 2 */ seq(line({.text = "はい、開けていいよ！\nおまじない、かけておいたからね", .file = "5_17", .afterclose = false},
-                   miruru(11))),
-  /* 3 */ seq(line({.text = "これで、あなたもコーデバトラーだよ", .file = "5_18", .afterclose = false}, miruru(1))),
+                   miruru(WINK))),
+  /* 3 */ seq(line({.text = "これで、あなたもコーデバトラーだよ", .file = "5_18", .afterclose = false}, miruru(NORMAL1))),
   /* 4 */ seq(line({.text = "バトルに勝つと、新しい服や\nアイテムが手に入るの", .file = "5_19", .afterclose = false},
-                   miruru(1))),
+                   miruru(NORMAL1))),
   /* 5 */ seq(line({.text = "集めた服で、もっとすてきな\nコーデが組めるようになるよ！", .file = "5_20", .afterclose = true},
-                   miruru(4))),
-  /* 6 */ seq(line({.text = "服がどんどん増えるんだ……", .afterclose = false}, avatar(3))),
-  /* 7 */ seq(line({.text = "なんだか、わくわくしてきた", .afterclose = true}, avatar(1))),
-  /* 8 */ seq(line({.text = "その意気だよ！", .file = "5_21", .afterclose = false}, miruru(1))),
-  /* 9 */ seq(line({.text = "最初の会場は、すぐ近くにあるの", .file = "5_22", .afterclose = false}, miruru(4))),
-  /* 10 */ seq(line({.text = "わたしについてきて！\n近道を案内してあげる", .file = "5_23", .afterclose = true}, miruru(4))),
-  /* 11 */ seq(line({.text = "わかった、行ってみる", .afterclose = true}, avatar(2))),
-  /* 12 */ seq(line({.text = "迷子にならないでね！", .file = "5_24", .afterclose = true}, miruru(1))),
+                   miruru(SMILE))),
+  /* 6 */ seq(line({.text = "服がどんどん増えるんだ……", .afterclose = false}, avatar(NORMAL3))),
+  /* 7 */ seq(line({.text = "なんだか、わくわくしてきた", .afterclose = true}, avatar(NORMAL1))),
+  /* 8 */ seq(line({.text = "その意気だよ！", .file = "5_21", .afterclose = false}, miruru(NORMAL1))),
+  /* 9 */ seq(line({.text = "最初の会場は、すぐ近くにあるの", .file = "5_22", .afterclose = false}, miruru(SMILE))),
+  /* 10 */ seq(line({.text = "わたしについてきて！\n近道を案内してあげる", .file = "5_23", .afterclose = true}, miruru(SMILE))),
+  /* 11 */ seq(line({.text = "わかった、行ってみる", .afterclose = true}, avatar(NORMAL2))),
+  /* 12 */ seq(line({.text = "迷子にならないでね！", .file = "5_24", .afterclose = true}, miruru(NORMAL1))),
   /* 13 */ seq(fadeOut("bg_regular_002_01.png")));
 }  // namespace
 

@@ -9,26 +9,26 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::opening;
 
-constexpr Chara miruru(int emotion) {
-  return {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = emotion};
+constexpr Chara miruru(Emotion emotion) {
+  return {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = emotion};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_004_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
-              set({.id = 5, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn), bgm("bgm_start"), fadeIn()),
-  /* 2 */ seq(line({.text = "着いた！ここがバトル会場の入り口だよ", .file = "5_25", .afterclose = false}, miruru(1))),
+              set({.id = 5, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"), fadeIn()),
+  /* 2 */ seq(line({.text = "着いた！ここがバトル会場の入り口だよ", .file = "5_25", .afterclose = false}, miruru(NORMAL1))),
   /* 3 */ seq(line({.text = "この先には、いくつもの\nステージが続いているの", .file = "5_26", .afterclose = false},
-                   miruru(1))),
-  /* 4 */ seq(line({.text = "ステージごとに、待っている相手がいるんだ", .file = "5_27", .afterclose = false}, miruru(1))),
+                   miruru(NORMAL1))),
+  /* 4 */ seq(line({.text = "ステージごとに、待っている相手がいるんだ", .file = "5_27", .afterclose = false}, miruru(NORMAL1))),
   /* 5 */ seq(line({.text = "ひとつずつ勝ち進んでいけば、\nきっと夢の扉にたどり着けるよ", .file = "5_28", .afterclose = false},
-                   miruru(1))),
+                   miruru(NORMAL1))),
   /* 6 */ seq(line({.text = "まずは最初のステージから！\nあなたの一歩目、楽しみだな", .file = "5_29", .afterclose = true},
-                   miruru(11), {.time = 2})),
+                   miruru(WINK), {.time = 2})),
   // Her answer follows at once, before the avatar's balloon closes.
   /* 7 */ seq(line({.text = "わたしに、できるかな……", .afterclose = false},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 6})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 8 */ seq(line({.text = "心配いらないよ！\n困ったときは、わたしが助けるから", .file = "5_30", .afterclose = true},
-                   miruru(4))),
+                   miruru(SMILE))),
   /* 9 */ seq(fadeOut("bg_tutorial_004_01.png")));
 }  // namespace
 

@@ -11,18 +11,18 @@ using namespace coord::text::prologue;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_002_01.png", kFillerPos), mainTitle(kTitle), title(kStage2Title),
-              set({.id = 10, .pos = 2}, kFadeIn), set({.id = -999, .pos = 1}, kFadeIn),
+              set({.id = 10, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn),
               bgm("bgm_ch_tutorial"), fadeIn()),
   /* 2 */ seq(line({.text = "……まいったな。完敗だよ", .afterclose = false},
-                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10, .balloon = 7})),
+                   {.id = 10, .pos = RIGHT, .namepos = 2, .name = kName10, .balloon = 7})),
   /* 3 */ seq(line({.text = "青の使い方、見事だった", .afterclose = false},
-                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
+                   {.id = 10, .pos = RIGHT, .namepos = 2, .name = kName10})),
   /* 4 */ seq(line({.text = "きみなら、きっとあの試験官にも……", .afterclose = true},
-                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
+                   {.id = 10, .pos = RIGHT, .namepos = 2, .name = kName10})),
   /* 5 */ seq(line({.text = "えっ、まだだれかいるんですか？", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 6 */ seq(line({.text = "この会場の最後の相手さ。\n奥の部屋で待ってるよ", .afterclose = true},
-                   {.id = 10, .pos = 2, .namepos = 2, .name = kName10})),
+                   {.id = 10, .pos = RIGHT, .namepos = 2, .name = kName10})),
   /* 7 */ seq(fadeOut("bg_tutorial_002_01.png")));
 }  // namespace
 

@@ -12,18 +12,18 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage10Title),
               bgm("bgm_secret"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 7, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "見事ね。わたしの負けだわ", .file = "7_17", .afterclose = true},
-                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 4 */ seq(line({.text = "ありがとうございます……！", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 5 */ seq(line({.text = "扉への道は、あなた自身で探しなさい", .file = "7_18", .afterclose = false},
-                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   // A pause before her last words: the balloon closes, and the last one stays open.
   /* 6 */ seq(line({.text = "でも、その道は険しいわよ。\n迷ったら、かけらを信じなさい", .file = "7_19", .afterclose = true},
-                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 7 */ seq(line({.text = "あなたの物語は、まだ始まったばかりよ", .file = "7_20", .afterclose = false},
-                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7})),
+                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 8 */ seq(fadeOut("bg_regular_007_01.png")));
 }  // namespace
 

@@ -12,17 +12,17 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_001_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage1Title),
               bgm("bgm_start"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 6, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 6, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "やるじゃない。\n入学初日でお姉ちゃんに勝つなんて", .file = "6_17", .afterclose = true},
-                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 1})),
+                   {.id = 6, .pos = RIGHT, .namepos = 2, .name = kName6, .emotion = NORMAL1})),
   /* 4 */ seq(line({.text = "えへへ……なんとか勝てたよ", .afterclose = true},
-                   {.id = -999, .pos = 1, .emotion = 3})),
+                   {.id = kAvatar, .pos = LEFT, .emotion = NORMAL3})),
   /* 5 */ seq(line({.text = "あなたなら、きっと大丈夫ね", .file = "6_18", .afterclose = false},
-                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4})),
+                   {.id = 6, .pos = RIGHT, .namepos = 2, .name = kName6, .emotion = SMILE})),
   /* 6 */ seq(line({.text = "学園生活、思いきり楽しみなさい", .file = "6_19", .afterclose = true},
-                   {.id = 6, .pos = 2, .namepos = 2, .name = kName6, .emotion = 4})),
+                   {.id = 6, .pos = RIGHT, .namepos = 2, .name = kName6, .emotion = SMILE})),
   /* 7 */ seq(line({.text = "うん！\n学園で一番、目指してみる！", .afterclose = true},
-                   {.id = -999, .pos = 1, .emotion = 1})),
+                   {.id = kAvatar, .pos = LEFT, .emotion = NORMAL1})),
   /* 8 */ seq(fadeOut("bg_regular_001_01.png")));
 }  // namespace
 

@@ -12,22 +12,22 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_003_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage2Title),
               bgm("bgm_school"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 3, .pos = RIGHT}, kFadeIn)),
   // A sigh that closes, then a mutter whose balloon lingers into the avatar's answer.
   /* 3 */ seq(line({.text = "負けちゃった……", .file = "3_35", .afterclose = true},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = TROUBLE})),
   /* 4 */ seq(line({.text = "あんなに考えたのになあ", .file = "3_36", .afterclose = false},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 6, .balloon = 7})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = TROUBLE, .balloon = 7})),
   /* 5 */ seq(line({.text = "ミオちゃんの青、すごくきれいだった", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 6 */ seq(line({.text = "ありがとう。いい勉強になったよ", .file = "3_37", .afterclose = false},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE})),
   /* 7 */ seq(line({.text = "気分で選ぶコーデも\n悪くないのかもね", .file = "3_38", .afterclose = false},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 4})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE})),
   /* 8 */ seq(line({.text = "今度、おすすめの本を\n貸してあげるね", .file = "3_39", .afterclose = true},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kName3, .emotion = 1})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = NORMAL1})),
   /* 9 */ seq(line({.text = "うん、楽しみにしてる！", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 10 */ seq(fadeOut("bg_regular_003_01.png")));
 }  // namespace
 

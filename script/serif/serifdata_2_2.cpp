@@ -11,45 +11,45 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter2;
 
-constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
 constexpr Chara captain(std::string_view name, std::optional<int> balloon = std::nullopt) {
-  return {.id = 15, .pos = 2, .namepos = 2, .name = name, .balloon = balloon};
+  return {.id = 15, .pos = RIGHT, .namepos = 2, .name = name, .balloon = balloon};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage2Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "次の七不思議は、体育館だっけ？", .afterclose = true}, avatar(3))),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn), set({.id = 5, .pos = RIGHT}, kFadeIn)),
+  /* 3 */ seq(line({.text = "次の七不思議は、体育館だっけ？", .afterclose = true}, avatar(NORMAL3))),
   /* 4 */ seq(line({.text = "うん。夜になると掛け声が聞こえるんだって", .afterclose = true},
-                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
+                   {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = NORMAL1})),
   /* 5 */ seq(delay(1)),
   /* 6 */ seq(unset({.id = 5})),
-  /* 7 */ seq(set({.id = 15, .pos = 2}, kFadeIn)),
+  /* 7 */ seq(set({.id = 15, .pos = RIGHT}, kFadeIn)),
   /* 8 */ seq(line({.text = "そこのキミ！ちょっと待った！", .afterclose = true}, captain(kUnknownName))),
-  /* 9 */ seq(line({.text = "（うわっ、声が大きい……！）", .afterclose = true}, avatar(10))),
+  /* 9 */ seq(line({.text = "（うわっ、声が大きい……！）", .afterclose = true}, avatar(SURPRISE))),
   /* 10 */ seq(line({.text = "キミだな？生徒会の天音ひかりと\nバトルしてた新入生は！", .afterclose = false},
                     captain(kUnknownName))),
   /* 11 */ seq(line({.text = "あのバトル、見てたぞ！\nずっと会いたかったんだ！", .afterclose = true},
                     captain(kUnknownName))),
-  /* 12 */ seq(line({.text = "あ、あの……\nどちらさまですか？", .afterclose = true}, avatar(6, 3))),
+  /* 12 */ seq(line({.text = "あ、あの……\nどちらさまですか？", .afterclose = true}, avatar(TROUBLE, 3))),
   /* 13 */ seq(line({.text = cat<"おっと、名乗ってなかった！\nあたしは", kName15, "！">, .afterclose = false},
                     captain(kName15))),
   /* 14 */ seq(line({.text = "運動部のキャプテンで、\nこの体育館の主さ！", .afterclose = true},
                     captain(kName15, 10))),
-  /* 15 */ seq(line({.text = "それで、こんな夜まで……？", .afterclose = false}, avatar(3, 8))),
-  /* 16 */ seq(line({.text = "（もしかして、七不思議の\n掛け声って……）", .afterclose = true}, avatar(3))),
+  /* 15 */ seq(line({.text = "それで、こんな夜まで……？", .afterclose = false}, avatar(NORMAL3, 8))),
+  /* 16 */ seq(line({.text = "（もしかして、七不思議の\n掛け声って……）", .afterclose = true}, avatar(NORMAL3))),
   /* 17 */ seq(line({.text = "毎晩ここで特訓してるんだ！\nバトルも運動も、体力が勝負だからな", .afterclose = true},
                     captain(kName15))),
-  /* 18 */ seq(line({.text = "やっぱり、あの声は先輩だったんですね", .afterclose = true}, avatar(3))),
+  /* 18 */ seq(line({.text = "やっぱり、あの声は先輩だったんですね", .afterclose = true}, avatar(NORMAL3))),
   /* 19 */ seq(line({.text = "はっはっは！七不思議にされてたか！\nまあ、気にしない気にしない！", .afterclose = true},
                     captain(kName15))),
-  /* 20 */ seq(line({.text = "あの、ここに扉のかけらは……？", .afterclose = true}, avatar(6))),
+  /* 20 */ seq(line({.text = "あの、ここに扉のかけらは……？", .afterclose = true}, avatar(TROUBLE))),
   /* 21 */ seq(line({.text = "かけら？あたしのトロフィーのことか？\n体育倉庫の奥で見つけたんだ！", .afterclose = false},
                     captain(kName15, 9))),
   /* 22 */ seq(line({.text = "よし、こいつを賭けて勝負だ！\n一度、キミとやってみたかったんだ！", .afterclose = true}, captain(kName15))),
-  /* 23 */ seq(line({.text = "わかりました。\nお手やわらかにお願いします！", .afterclose = true}, avatar(1))),
+  /* 23 */ seq(line({.text = "わかりました。\nお手やわらかにお願いします！", .afterclose = true}, avatar(NORMAL1))),
   /* 24 */ seq(line({.text = "そうこなくっちゃ！お題はそうだな……", .afterclose = false}, captain(kName15))),
   /* 25 */ seq(line({.text = cat<kStage2ThemeRow1, "\n", kStage2ThemeRow2>, .afterclose = true},
                     captain(kName15))),

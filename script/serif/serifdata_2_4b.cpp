@@ -12,45 +12,45 @@ using namespace coord::text;
 using namespace coord::text::chapter2;
 using coord::STORY_COMMANDID;
 
-constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
 constexpr Chara maker(std::optional<int> balloon = std::nullopt) {
-  return {.id = 17, .pos = 2, .namepos = 2, .name = kName17, .balloon = balloon};
+  return {.id = 17, .pos = RIGHT, .namepos = 2, .name = kName17, .balloon = balloon};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage4Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 17, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 17, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "……負けたわ。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, maker(5))),
   /* 4 */ seq(line({.text = "この飾りは、ほどいてあげる。\nドレスはもう、このままで輝けるわ", .afterclose = true},
                    maker())),
-  /* 5 */ seq(line({.text = "わあ……大切に持っていきます！", .afterclose = true}, avatar(2, 2))),
-  /* 6 */ seq(unset({.id = -999})),
-  /* 7 */ seq(set({.id = 5, .pos = 1}, kFadeIn)),
+  /* 5 */ seq(line({.text = "わあ……大切に持っていきます！", .afterclose = true}, avatar(NORMAL2, 2))),
+  /* 6 */ seq(unset({.id = kAvatar})),
+  /* 7 */ seq(set({.id = 5, .pos = LEFT}, kFadeIn)),
   /* 8 */ seq(line({.text = "${username}……わたし、\nもう眠くて限界だよぉ", .afterclose = true},
-                   {.id = 5, .pos = 1, .namepos = 1, .name = kName5, .emotion = 5, .balloon = 5})),
+                   {.id = 5, .pos = LEFT, .namepos = 1, .name = kName5, .emotion = SLEEP, .balloon = 5})),
   /* 9 */ seq(line({.text = "ふふ……あなたたち、\nいいコンビね", .afterclose = false}, maker())),
   /* 10 */ seq(line({.text = "わたしも、演劇部のみんなに\n正直に話してみるわ", .afterclose = true}, maker())),
   /* 11 */ seq(unset({.id = 5})),
-  /* 12 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
-  /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, avatar(10, 10))),
+  /* 12 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
+  /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, avatar(SURPRISE, 10))),
   /* 14 */ seq(line({.text = "ええ。衣装係が、ひとりで\n抱えこむことじゃなかった", .afterclose = false}, maker(11))),
   /* 15 */ seq(line({.text = "あなたに見つからなかったら、\nきっと気づかなかったわ", .afterclose = false}, maker())),
   /* 16 */ seq(line({.text = "……ありがとう。明日の舞台、見に来てね", .afterclose = true}, maker(8))),
   /* 17 */ seq(line({.text = cat<"はい！", kName5, "といっしょに\n見に行きます！">, .afterclose = true},
-                    avatar(3, 3))),
-  /* 18 */ seq(unset({.id = 17}), unset({.id = -999})),
-  /* 19 */ seq(cmd(STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = 3, .time = 1}})),
+                    avatar(NORMAL3, 3))),
+  /* 18 */ seq(unset({.id = 17}), unset({.id = kAvatar})),
+  /* 19 */ seq(cmd(STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = FADEOUT, .time = 1}})),
   /* 20 */ seq(fadeIn()),
-  /* 21 */ seq(set({.id = -999, .pos = 1}), set({.id = 17, .pos = 2})),
-  /* 22 */ seq(line({.text = "（すごい拍手……！舞台、大成功だったんだ）", .afterclose = false}, avatar(3))),
-  /* 23 */ seq(line({.text = "マリ先輩、ドレスすごくきれいでした！", .afterclose = true}, avatar(2, 5))),
-  /* 24 */ seq(line({.text = "……あれ？マリ先輩、泣いてます？", .afterclose = true}, avatar(2))),
+  /* 21 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 17, .pos = RIGHT})),
+  /* 22 */ seq(line({.text = "（すごい拍手……！舞台、大成功だったんだ）", .afterclose = false}, avatar(NORMAL3))),
+  /* 23 */ seq(line({.text = "マリ先輩、ドレスすごくきれいでした！", .afterclose = true}, avatar(NORMAL2, 5))),
+  /* 24 */ seq(line({.text = "……あれ？マリ先輩、泣いてます？", .afterclose = true}, avatar(NORMAL2))),
   /* 25 */ seq(unset({.id = 17})),
-  /* 26 */ seq(set({.id = 5, .pos = 2})),
+  /* 26 */ seq(set({.id = 5, .pos = RIGHT})),
   /* 27 */ seq(line({.text = "うれし泣きってやつだね、えへへ", .afterclose = true},
-                    {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 13, .balloon = 5})),
+                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SHY1, .balloon = 5})),
   /* 28 */ seq(fadeOut()));
 }  // namespace
 

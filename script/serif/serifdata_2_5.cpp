@@ -12,53 +12,53 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter2;
 
-constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
-constexpr Chara shadow(std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 2, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 3};
+constexpr Chara shadow(std::string_view name, Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = RIGHT, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 3};
 }
-constexpr Chara shadow(int emotion, std::optional<int> balloon = std::nullopt) {
+constexpr Chara shadow(Emotion emotion, std::optional<int> balloon = std::nullopt) {
   return shadow(kStage5RoleName, emotion, balloon);
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage5Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1, .emotion = 3}, kFadeIn), set({.id = 5, .pos = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "いつつめの七不思議は\n『生徒会の影』だったよね", .afterclose = true}, avatar(3))),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn), set({.id = 5, .pos = RIGHT}, kFadeIn)),
+  /* 3 */ seq(line({.text = "いつつめの七不思議は\n『生徒会の影』だったよね", .afterclose = true}, avatar(NORMAL3))),
   /* 4 */ seq(line({.text = "生徒会に、だれも知らない役員がいるって", .afterclose = true},
-                   {.id = 5, .pos = 2, .namepos = 2, .name = kName5, .emotion = 1})),
-  /* 5 */ seq(line({.text = "（ひかり先輩なら、何か知ってるかな）", .afterclose = true}, avatar(3, 3))),
+                   {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = NORMAL1})),
+  /* 5 */ seq(line({.text = "（ひかり先輩なら、何か知ってるかな）", .afterclose = true}, avatar(NORMAL3, 3))),
   /* 6 */ seq(bg("bg_chp002_001_02.png", kFadeIn)),
-  /* 7 */ seq(unset({.id = 5}), set({.id = 2, .pos = 2, .namepos = 2, .type = 3}, kFadeIn)),
-  /* 8 */ seq(line({.text = "……生徒会室へようこそ", .afterclose = true}, shadow(kUnknownName, 1))),
-  /* 9 */ seq(line({.text = "わっ！？　か、影がしゃべった！？", .afterclose = true}, avatar(10, 6))),
+  /* 7 */ seq(unset({.id = 5}), set({.id = 2, .pos = RIGHT, .namepos = 2, .type = 3}, kFadeIn)),
+  /* 8 */ seq(line({.text = "……生徒会室へようこそ", .afterclose = true}, shadow(kUnknownName, NORMAL1))),
+  /* 9 */ seq(line({.text = "わっ！？　か、影がしゃべった！？", .afterclose = true}, avatar(SURPRISE, 6))),
   /* 10 */ seq(line({.text = cat<"わたしは", kStage5RoleName, "。\n生徒会を陰から支える者よ">, .afterclose = true},
-                    shadow(4, 3))),
-  /* 11 */ seq(line({.text = "（レナちゃんだよね？役になりきってる）", .afterclose = false}, avatar(10, 8))),
-  /* 12 */ seq(line({.text = "副会長さんが、もうひとり……？", .afterclose = true}, avatar(3))),
-  /* 13 */ seq(line({.text = "生徒会の秘密を守るのが、わたしの役目", .afterclose = true}, shadow(1, 5))),
-  /* 14 */ seq(line({.text = "（声まで低くしてる……）", .afterclose = true}, avatar(3))),
-  /* 15 */ seq(line({.text = "あなたが来ることは、\nとうに知っていたわ", .afterclose = true}, shadow(1))),
-  /* 16 */ seq(line({.text = "はい。扉のかけらを探していて……\u3000", .afterclose = true}, avatar(3))),
-  /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true}, shadow(1))),
-  /* 18 */ seq(line({.text = "あの、副会長さん……？", .afterclose = false}, avatar(3, 3))),
-  /* 19 */ seq(line({.text = "（……目が、ちょっと笑ってる）", .afterclose = false}, avatar(3))),
-  /* 20 */ seq(line({.text = "ねえ、やっぱりレナちゃんだよね？", .afterclose = true}, avatar(3))),
-  /* 21 */ seq(line({.text = "……ひかりに頼まれて、\n今日だけ影の役なの", .afterclose = false}, shadow(1))),
+                    shadow(SMILE, 3))),
+  /* 11 */ seq(line({.text = "（レナちゃんだよね？役になりきってる）", .afterclose = false}, avatar(SURPRISE, 8))),
+  /* 12 */ seq(line({.text = "副会長さんが、もうひとり……？", .afterclose = true}, avatar(NORMAL3))),
+  /* 13 */ seq(line({.text = "生徒会の秘密を守るのが、わたしの役目", .afterclose = true}, shadow(NORMAL1, 5))),
+  /* 14 */ seq(line({.text = "（声まで低くしてる……）", .afterclose = true}, avatar(NORMAL3))),
+  /* 15 */ seq(line({.text = "あなたが来ることは、\nとうに知っていたわ", .afterclose = true}, shadow(NORMAL1))),
+  /* 16 */ seq(line({.text = "はい。扉のかけらを探していて……\u3000", .afterclose = true}, avatar(NORMAL3))),
+  /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true}, shadow(NORMAL1))),
+  /* 18 */ seq(line({.text = "あの、副会長さん……？", .afterclose = false}, avatar(NORMAL3, 3))),
+  /* 19 */ seq(line({.text = "（……目が、ちょっと笑ってる）", .afterclose = false}, avatar(NORMAL3))),
+  /* 20 */ seq(line({.text = "ねえ、やっぱりレナちゃんだよね？", .afterclose = true}, avatar(NORMAL3))),
+  /* 21 */ seq(line({.text = "……ひかりに頼まれて、\n今日だけ影の役なの", .afterclose = false}, shadow(NORMAL1))),
   /* 22 */ seq(line({.text = "ふふっ。影の副会長にも、\n事情があるのよ", .afterclose = true},
-                    shadow(4))),
-  /* 23 */ seq(line({.text = "ひ、ひかり先輩に頼まれて！？", .afterclose = false}, avatar(10, 6))),
-  /* 24 */ seq(line({.text = "先輩、何を考えてるんだろう……", .afterclose = false}, avatar(6))),
-  /* 25 */ seq(line({.text = "あっ、でも今は\n副会長さん、なんだよね……", .afterclose = true}, avatar(6))),
-  /* 26 */ seq(line({.text = "……こほん。今の話は、聞かなかったことに", .afterclose = true}, shadow(5))),
+                    shadow(SMILE))),
+  /* 23 */ seq(line({.text = "ひ、ひかり先輩に頼まれて！？", .afterclose = false}, avatar(SURPRISE, 6))),
+  /* 24 */ seq(line({.text = "先輩、何を考えてるんだろう……", .afterclose = false}, avatar(TROUBLE))),
+  /* 25 */ seq(line({.text = "あっ、でも今は\n副会長さん、なんだよね……", .afterclose = true}, avatar(TROUBLE))),
+  /* 26 */ seq(line({.text = "……こほん。今の話は、聞かなかったことに", .afterclose = true}, shadow(SLEEP))),
   /* 27 */ seq(line({.text = "――キーンコーンカーンコーン", .afterclose = true}, {.id = 99})),
-  /* 28 */ seq(line({.text = "下校の時間ね。\n手短にすませましょう", .afterclose = false}, shadow(1))),
+  /* 28 */ seq(line({.text = "下校の時間ね。\n手短にすませましょう", .afterclose = false}, shadow(NORMAL1))),
   /* 29 */ seq(line({.text = "生徒会の一員たるもの、\n装いも凛としていなくては", .afterclose = false},
-                    shadow(1))),
-  /* 30 */ seq(line({.text = "あなたにその覚悟があるか、\n見せてもらうわ", .afterclose = false}, shadow(1))),
+                    shadow(NORMAL1))),
+  /* 30 */ seq(line({.text = "あなたにその覚悟があるか、\n見せてもらうわ", .afterclose = false}, shadow(NORMAL1))),
   /* 31 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で来なさい">, .afterclose = true},
-                    shadow(4))),
+                    shadow(SMILE))),
   /* 32 */ seq(fadeOut()));
 }  // namespace
 

@@ -11,27 +11,27 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter2;
 
-constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
-constexpr Chara masked(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 1, .pos = 2, .namepos = 2, .name = kStage6RoleName, .emotion = emotion, .balloon = balloon, .type = 3};
+constexpr Chara masked(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage6RoleName, .emotion = emotion, .balloon = balloon, .type = 3};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage6Title),
-              set({.id = -999, .pos = 1}, kFadeIn), set({.id = 1, .pos = 2, .type = 3}, kFadeIn), bgm("bgm_ch_2"),
+              set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 1, .pos = RIGHT, .type = 3}, kFadeIn), bgm("bgm_ch_2"),
               fadeIn()),
-  /* 2 */ seq(line({.text = "くっ……まさか、また\nあなたに負けるなんて", .afterclose = false}, masked(9, 7))),
-  /* 3 */ seq(line({.text = "この仮面、前がよく見えないのよ", .afterclose = false}, masked(15))),
+  /* 2 */ seq(line({.text = "くっ……まさか、また\nあなたに負けるなんて", .afterclose = false}, masked(ANGRY, 7))),
+  /* 3 */ seq(line({.text = "この仮面、前がよく見えないのよ", .afterclose = false}, masked(BADMOOD))),
   /* 4 */ seq(line({.text = cat<"……って、ちがうわ！\nわたしは", kStage6RoleName, "なのよ！">, .afterclose = true},
-                   masked(10, 6))),
-  /* 5 */ seq(line({.text = "今『また』って\n言いましたよね……？", .afterclose = true}, avatar(10, 3))),
-  /* 6 */ seq(line({.text = "そ、それは……その……", .afterclose = false}, masked(6, 10))),
-  /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true}, masked(9))),
-  /* 8 */ seq(line({.text = "――タタタタッ！"}, {.id = 1, .pos = 2, .type = 3}), unset({.id = 1})),
-  /* 9 */ seq(line({.text = "……かけら、ちゃんと置いてってくれた", .afterclose = false}, avatar(3))),
-  /* 10 */ seq(line({.text = "ひかり先輩、何を隠してるんだろう", .afterclose = true}, avatar(3))),
+                   masked(SURPRISE, 6))),
+  /* 5 */ seq(line({.text = "今『また』って\n言いましたよね……？", .afterclose = true}, avatar(SURPRISE, 3))),
+  /* 6 */ seq(line({.text = "そ、それは……その……", .afterclose = false}, masked(TROUBLE, 10))),
+  /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true}, masked(ANGRY))),
+  /* 8 */ seq(line({.text = "――タタタタッ！"}, {.id = 1, .pos = RIGHT, .type = 3}), unset({.id = 1})),
+  /* 9 */ seq(line({.text = "……かけら、ちゃんと置いてってくれた", .afterclose = false}, avatar(NORMAL3))),
+  /* 10 */ seq(line({.text = "ひかり先輩、何を隠してるんだろう", .afterclose = true}, avatar(NORMAL3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace
 

@@ -11,38 +11,38 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter2;
 
-constexpr Chara avatar(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
 constexpr Chara pianist(std::string_view name, std::optional<int> balloon = std::nullopt) {
-  return {.id = 18, .pos = 2, .namepos = 2, .name = name, .balloon = balloon};
+  return {.id = 18, .pos = RIGHT, .namepos = 2, .name = name, .balloon = balloon};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage7Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
   /* 3 */ seq(line({.text = "――ポロン……ポロロン……"}, {.id = 99})),
-  /* 4 */ seq(line({.text = "（ピアノの音……？　だれもいないのに）", .afterclose = true}, avatar(10, 6))),
-  /* 5 */ seq(set({.id = 18, .pos = 2}, kFadeIn)),
+  /* 4 */ seq(line({.text = "（ピアノの音……？　だれもいないのに）", .afterclose = true}, avatar(SURPRISE, 6))),
+  /* 5 */ seq(set({.id = 18, .pos = RIGHT}, kFadeIn)),
   /* 6 */ seq(line({.text = "……だれ？わたしの演奏をじゃまするのは", .afterclose = true},
                    pianist(kUnknownName, 6))),
-  /* 7 */ seq(line({.text = "（この人が、ピアノを弾いてたんだ）", .afterclose = true}, avatar(6, 7))),
+  /* 7 */ seq(line({.text = "（この人が、ピアノを弾いてたんだ）", .afterclose = true}, avatar(TROUBLE, 7))),
   /* 8 */ seq(line({.text = "……まあ、いいわ\n", .afterclose = false}, pianist(kUnknownName, 4))),
   /* 9 */ seq(line({.text = "夜の音楽室に来るなんて、\nあなたも物好きね", .afterclose = true},
                    pianist(kUnknownName))),
-  /* 10 */ seq(line({.text = "あの、七不思議を調べていて……", .afterclose = true}, avatar(3, 10))),
+  /* 10 */ seq(line({.text = "あの、七不思議を調べていて……", .afterclose = true}, avatar(NORMAL3, 10))),
   /* 11 */ seq(line({.text = cat<"わたしは", kName18, "。\n毎晩ここで弾いているの">, .afterclose = true},
                     pianist(kName18))),
-  /* 12 */ seq(line({.text = "じゃあ、ひとりでに鳴るピアノって……", .afterclose = true}, avatar(6))),
+  /* 12 */ seq(line({.text = "じゃあ、ひとりでに鳴るピアノって……", .afterclose = true}, avatar(TROUBLE))),
   /* 13 */ seq(line({.text = "ええ、わたしのことでしょうね", .afterclose = true}, pianist(kName18))),
-  /* 14 */ seq(line({.text = "どうして、夜にだけ弾くんですか？", .afterclose = true}, avatar(3))),
+  /* 14 */ seq(line({.text = "どうして、夜にだけ弾くんですか？", .afterclose = true}, avatar(NORMAL3))),
   /* 15 */ seq(line({.text = "昼間は、人前だと指が震えるの", .afterclose = false}, pianist(kName18))),
   /* 16 */ seq(line({.text = "でも、夜の音楽室なら\nだれの目も気にならないから", .afterclose = true},
                     pianist(kName18))),
-  /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, avatar(6))),
+  /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, avatar(TROUBLE))),
   /* 18 */ seq(line({.text = "（七不思議の正体は、みんな\nだれかの秘密なんだ）", .afterclose = false},
-                    avatar(3, 8))),
-  /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, avatar(3))),
+                    avatar(NORMAL3, 8))),
+  /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, avatar(NORMAL3))),
   /* 20 */ seq(line({.text = "……この子のこと？わたしの音で光るの", .afterclose = false}, pianist(kName18))),
   /* 21 */ seq(line({.text = "渡してもいいわ。その前に、\n一曲だけつきあって", .afterclose = false}, pianist(kName18))),
   /* 22 */ seq(line({.text = "わたしの音に合う装いで、隣に立って", .afterclose = false}, pianist(kName18))),

@@ -19,27 +19,27 @@ constexpr Data goesOn(std::string_view t, std::string_view clip) {
 }
 
 // The avatar's lines here leave the name plate's side to the host.
-constexpr Chara me(int emotion) { return {.id = -999, .pos = 1, .emotion = emotion}; }
-constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 6};
+constexpr Chara me(Emotion emotion) { return {.id = kAvatar, .pos = LEFT, .emotion = emotion}; }
+constexpr Chara rena(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 6};
 }
-constexpr Chara akira(int emotion) {
-  return {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = emotion, .type = 7};
+constexpr Chara akira(Emotion emotion) {
+  return {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = emotion, .type = 7};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp2Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 6}, kFadeIn)),
   /* 3 */ seq(line({.text = "――ピコーン！"}, {.id = 99})),
-  /* 4 */ seq(line(goesOn("今の音、なに！？", "2_113"), rena(10, 6))),
-  /* 5 */ seq(line(says("あっ、ひかりの\nひらめきの音だ！", "2_114"), rena(4))),
-  /* 6 */ seq(line(goesOn("ひかり先輩、ノートに\nすごい勢いで書いてる"), me(1))),
-  /* 7 */ seq(line(goesOn("着てみたおかげで、\n何か見つかったのかな"), me(1))),
-  /* 8 */ seq(line(says("先輩のひらめき、戻ってきた！"), me(4))),
-  /* 9 */ seq(unset({.id = 2, .pos = 2, .type = 6})),
-  /* 10 */ seq(set({.id = 4, .pos = 2, .type = 7})),
-  /* 11 */ seq(line(goesOn("やるね、主任。\nひかりを動かすなんて", "4_91"), akira(4))),
-  /* 12 */ seq(line(says("さて、次はレナの番かな", "4_92"), akira(4))),
+  /* 4 */ seq(line(goesOn("今の音、なに！？", "2_113"), rena(SURPRISE, 6))),
+  /* 5 */ seq(line(says("あっ、ひかりの\nひらめきの音だ！", "2_114"), rena(SMILE))),
+  /* 6 */ seq(line(goesOn("ひかり先輩、ノートに\nすごい勢いで書いてる"), me(NORMAL1))),
+  /* 7 */ seq(line(goesOn("着てみたおかげで、\n何か見つかったのかな"), me(NORMAL1))),
+  /* 8 */ seq(line(says("先輩のひらめき、戻ってきた！"), me(SMILE))),
+  /* 9 */ seq(unset({.id = 2, .pos = RIGHT, .type = 6})),
+  /* 10 */ seq(set({.id = 4, .pos = RIGHT, .type = 7})),
+  /* 11 */ seq(line(goesOn("やるね、主任。\nひかりを動かすなんて", "4_91"), akira(SMILE))),
+  /* 12 */ seq(line(says("さて、次はレナの番かな", "4_92"), akira(SMILE))),
   /* 13 */ seq(fadeOut()));
 }  // namespace
 

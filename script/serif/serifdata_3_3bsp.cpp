@@ -18,44 +18,44 @@ constexpr Data goesOn(std::string_view t, std::string_view clip) {
   return {.text = t, .file = clip, .afterclose = false};
 }
 
-constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara me(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
-constexpr Chara hikari(int emotion) {
-  return {.id = 1, .pos = 1, .namepos = 1, .name = kName1, .emotion = emotion, .type = 7};
+constexpr Chara hikari(Emotion emotion) {
+  return {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = emotion, .type = 7};
 }
-constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 6};
+constexpr Chara rena(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 6};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("悔しいなあ……でも", "2_124"), rena(1))),
-  /* 4 */ seq(line(says("新しいわたし、ちょっと見えたかも！", "2_125"), rena(4, 2))),
-  /* 5 */ seq(line(says("クールなレナちゃん、\nドキッとしちゃった！"), me(13, 10))),
-  /* 6 */ seq(unset({.id = -999, .pos = 1})),
-  /* 7 */ seq(set({.id = 1, .pos = 1, .type = 7}, kFadeIn)),
-  /* 8 */ seq(line(says("レナ、わたしの白衣のボタン、\n勝手に使ったでしょう", "1_79"), hikari(9))),
-  /* 9 */ seq(line(says("えへへ、ばれた？\nクールに見えるかなって", "2_126"), rena(1))),
-  /* 10 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
-  /* 11 */ seq(set({.id = 4, .pos = 1, .type = 7})),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 6}, kFadeIn)),
+  /* 3 */ seq(line(goesOn("悔しいなあ……でも", "2_124"), rena(NORMAL1))),
+  /* 4 */ seq(line(says("新しいわたし、ちょっと見えたかも！", "2_125"), rena(SMILE, 2))),
+  /* 5 */ seq(line(says("クールなレナちゃん、\nドキッとしちゃった！"), me(SHY1, 10))),
+  /* 6 */ seq(unset({.id = kAvatar, .pos = LEFT})),
+  /* 7 */ seq(set({.id = 1, .pos = LEFT, .type = 7}, kFadeIn)),
+  /* 8 */ seq(line(says("レナ、わたしの白衣のボタン、\n勝手に使ったでしょう", "1_79"), hikari(ANGRY))),
+  /* 9 */ seq(line(says("えへへ、ばれた？\nクールに見えるかなって", "2_126"), rena(NORMAL1))),
+  /* 10 */ seq(unset({.id = 1, .pos = LEFT, .type = 7})),
+  /* 11 */ seq(set({.id = 4, .pos = LEFT, .type = 7})),
   /* 12 */ seq(line(says("これで三人とも、\n主任に負けたわけだ", "4_100"),
-                    {.id = 4, .pos = 1, .namepos = 1, .name = kName4, .emotion = 1, .type = 7})),
-  /* 13 */ seq(unset({.id = 4, .pos = 1, .type = 7})),
+                    {.id = 4, .pos = LEFT, .namepos = 1, .name = kName4, .emotion = NORMAL1, .type = 7})),
+  /* 13 */ seq(unset({.id = 4, .pos = LEFT, .type = 7})),
   /* 14 */ seq(line({.text = "――キーンコーンカーンコーン……"}, {.id = 99})),
   // Tidying up after the chime.
   /* 15 */ seq(fadeOut()),
   /* 16 */ seq(fadeIn()),
-  /* 17 */ seq(set({.id = 1, .pos = 1, .emotion = 1, .type = 7})),
-  /* 18 */ seq(line(says("もう下校の時間かあ", "2_127"), rena(1))),
-  /* 19 */ seq(line(says("片付けは研究の基本よ。\nレナ、逃げないの", "1_80"), hikari(9))),
-  /* 20 */ seq(line(says("はーい、わかってまーす！", "2_128"), rena(4))),
-  /* 21 */ seq(line(says("……今日のラボ、\n少しは楽しかったわ", "1_81"), hikari(1))),
-  /* 22 */ seq(unset({.id = 1, .pos = 1, .type = 7})),
-  /* 23 */ seq(set({.id = -999, .pos = 1})),
-  /* 24 */ seq(line(says("ひかり先輩、\n今ちょっと口もとがゆるんでた！"), me(10, 10))),
-  /* 25 */ seq(line(says("また明日も、\nラボで実験しようね！", "2_129"), rena(1))),
+  /* 17 */ seq(set({.id = 1, .pos = LEFT, .emotion = NORMAL1, .type = 7})),
+  /* 18 */ seq(line(says("もう下校の時間かあ", "2_127"), rena(NORMAL1))),
+  /* 19 */ seq(line(says("片付けは研究の基本よ。\nレナ、逃げないの", "1_80"), hikari(ANGRY))),
+  /* 20 */ seq(line(says("はーい、わかってまーす！", "2_128"), rena(SMILE))),
+  /* 21 */ seq(line(says("……今日のラボ、\n少しは楽しかったわ", "1_81"), hikari(NORMAL1))),
+  /* 22 */ seq(unset({.id = 1, .pos = LEFT, .type = 7})),
+  /* 23 */ seq(set({.id = kAvatar, .pos = LEFT})),
+  /* 24 */ seq(line(says("ひかり先輩、\n今ちょっと口もとがゆるんでた！"), me(SURPRISE, 10))),
+  /* 25 */ seq(line(says("また明日も、\nラボで実験しようね！", "2_129"), rena(NORMAL1))),
   /* 26 */ seq(fadeOut()));
 }  // namespace
 

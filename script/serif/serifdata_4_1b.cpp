@@ -15,15 +15,15 @@ constexpr auto kScene = scene(
               bgm("bgm_secret"),
               mainTitle(kTitle),
               title(kStage1Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 7, .pos = 2, .type = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 7, .pos = RIGHT, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "見事ね。\nあなたの決意、確かに受け取ったわ", .afterclose = true},
-                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7, .type = 2})),
   /* 4 */ seq(line({.text = "ありがとうございます、学園長！", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 5 */ seq(line({.text = "決意の扉の先にある街で、\nみっつのかけらを見つけなさい", .afterclose = true},
-                   {.id = 7, .pos = 2, .namepos = 2, .name = kName7, .type = 2})),
+                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7, .type = 2})),
   /* 6 */ seq(line({.text = "はい。必ず、見つけてきます", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 7 */ seq(fadeOut()));
 }  // namespace
 

@@ -11,13 +11,13 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage5Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 30, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 30, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "あはは、負けちゃった！\nでも、すっごく楽しかった！", .afterclose = false},
-                   {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+                   {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 4 */ seq(line({.text = "ほら、あなたももう\n元気な顔になってるよ", .afterclose = false},
-                   {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+                   {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 5 */ seq(line({.text = "その笑顔、忘れないでね！\n探し物、きっと見つかるよ！", .afterclose = true},
-                   {.id = 30, .pos = 2, .namepos = 2, .name = kName30})),
+                   {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 6 */ seq(fadeOut()));
 }  // namespace
 

@@ -12,20 +12,20 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage6Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 31, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 31, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "……聞こえたかしら、森の声", .afterclose = true},
-                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31, .balloon = 12})),
+                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31, .balloon = 12})),
   /* 4 */ seq(line({.text = "はい。わたし、前に進みたいって\nずっと思ってたんです", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 2})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 5 */ seq(line({.text = "それが、あなたの決意ね", .afterclose = true},
-                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
-  /* 6 */ seq(line({.text = "ありがとうございます、ミドリさん", .afterclose = true}, {.id = -999, .pos = 1, .namepos = 1, .emotion = 1})),
+                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
+  /* 6 */ seq(line({.text = "ありがとうございます、ミドリさん", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 7 */ seq(line({.text = "迷ったら、またいらっしゃい", .afterclose = false},
-                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
   /* 8 */ seq(line({.text = "森はいつでも、あなたの声を\n聞いているから", .afterclose = false},
-                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
   /* 9 */ seq(line({.text = "さあ、お友だちが\n探しているわよ", .afterclose = true},
-                   {.id = 31, .pos = 2, .namepos = 2, .name = kName31})),
+                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
   /* 10 */ seq(fadeOut()));
 }  // namespace
 

@@ -12,19 +12,19 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage4Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 3, .pos = 2, .emotion = 8, .type = 6}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 3, .pos = RIGHT, .emotion = SERIOUS, .type = 6}, kFadeIn)),
   /* 3 */ seq(line({.text = "……やられちゃった。しかたないね", .afterclose = false},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 8, .type = 6})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SERIOUS, .type = 6})),
   /* 4 */ seq(line({.text = "破られたページに\n書いてあったこと、教えるね", .afterclose = false},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 4, .type = 6})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 6})),
   /* 5 */ seq(line({.text = "『学園の頂点に立つ者だけが\n栄光の扉を開ける』……", .afterclose = true},
-                   {.id = 3, .pos = 2, .namepos = 2, .name = kStage4RivalName, .emotion = 1, .type = 6})),
+                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
   // The avatar's turn runs on past the committee member's exit.
   /* 6 */ seq(line({.text = "この学園で、一番になれって……！？", .afterclose = false},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 10})),
-  /* 7 */ seq(unset({.id = 3, .pos = 2, .type = 6})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+  /* 7 */ seq(unset({.id = 3, .pos = RIGHT, .type = 6})),
   /* 8 */ seq(line({.text = "（頂点に立つこと……\nそれが、この世界の試練なんだ）", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 

@@ -12,16 +12,16 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle),
               title(kStage5Title)),
-  /* 2 */ seq(set({.id = 35, .pos = 1, .namepos = 1, .name = kName35}, kFadeIn),
-              set({.id = 34, .pos = 2, .namepos = 2, .name = kName34}, kFadeIn)),
+  /* 2 */ seq(set({.id = 35, .pos = LEFT, .namepos = 1, .name = kName35}, kFadeIn),
+              set({.id = 34, .pos = RIGHT, .namepos = 2, .name = kName34}, kFadeIn)),
   /* 3 */ seq(line({.text = "わたしの完璧なコーデが……\n負けた……？", .afterclose = true},
-                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 1})),
+                   {.id = 34, .pos = RIGHT, .namepos = 2, .name = kName34, .balloon = 1})),
   /* 4 */ seq(line({.text = "アオイちゃん……大丈夫？", .afterclose = true},
-                   {.id = 35, .pos = 1, .namepos = 1, .name = kName35})),
+                   {.id = 35, .pos = LEFT, .namepos = 1, .name = kName35})),
   /* 5 */ seq(line({.text = "……ふふ。\nおもしろくなってきたじゃない", .afterclose = false},
-                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),
+                   {.id = 34, .pos = RIGHT, .namepos = 2, .name = kName34, .balloon = 10})),
   /* 6 */ seq(line({.text = "あの転入生……顔、覚えたわ", .afterclose = true},
-                   {.id = 34, .pos = 2, .namepos = 2, .name = kName34, .balloon = 10})),
+                   {.id = 34, .pos = RIGHT, .namepos = 2, .name = kName34, .balloon = 10})),
   /* 7 */ seq(fadeOut()));
 }  // namespace
 

@@ -12,15 +12,15 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage7Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 36, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 36, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "あなたの装いには、\n確かな品格がありました", .afterclose = false},
-                   {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+                   {.id = 36, .pos = RIGHT, .namepos = 2, .name = kName36})),
   /* 4 */ seq(line({.text = "扉を探すこと、許しましょう。\n胸を張って、この学校で学びなさい", .afterclose = false},
-                   {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+                   {.id = 36, .pos = RIGHT, .namepos = 2, .name = kName36})),
   /* 5 */ seq(line({.text = "ただ、扉を探すのなら、\n夜の校舎には気をつけなさい", .afterclose = true},
-                   {.id = 36, .pos = 2, .namepos = 2, .name = kName36})),
+                   {.id = 36, .pos = RIGHT, .namepos = 2, .name = kName36})),
   /* 6 */ seq(line({.text = "はい。ありがとうございます、\n校長先生！", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1})),
   /* 7 */ seq(fadeOut()));
 }  // namespace
 

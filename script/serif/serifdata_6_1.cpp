@@ -11,49 +11,49 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter6;
 
-constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara me(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
-constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 20};
+constexpr Chara rena(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 20};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_001_03.png", kFillerType), fadeIn(), bgm("bgm_start"), mainTitle(kTitle),
               title(kStage1Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（また、あの夢……）", .afterclose = false}, me(3))),
-  /* 4 */ seq(line({.text = "（白い羽が舞う中で、\n大きな扉が開いていく夢）", .afterclose = false}, me(3))),
-  /* 5 */ seq(line({.text = "（パズルのかけらも、\nなんだか温かい気がする）", .afterclose = false}, me(1))),
-  /* 6 */ seq(line({.text = "……よし！部室に行ってみよう", .afterclose = true}, me(8))),
-  /* 7 */ seq(unset({.id = -999, .pos = 1})),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
+  /* 3 */ seq(line({.text = "（また、あの夢……）", .afterclose = false}, me(NORMAL3))),
+  /* 4 */ seq(line({.text = "（白い羽が舞う中で、\n大きな扉が開いていく夢）", .afterclose = false}, me(NORMAL3))),
+  /* 5 */ seq(line({.text = "（パズルのかけらも、\nなんだか温かい気がする）", .afterclose = false}, me(NORMAL1))),
+  /* 6 */ seq(line({.text = "……よし！部室に行ってみよう", .afterclose = true}, me(SERIOUS))),
+  /* 7 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 8 */ seq(fadeOut()),
   /* 9 */ seq(bg("bg_regular_006_01.png")),
   /* 10 */ seq(fadeIn()),
-  /* 11 */ seq(set({.id = 2, .pos = 2, .type = 20}), set({.id = -999, .pos = 1, .emotion = 1})),
-  /* 12 */ seq(line({.text = "おはよう、レナちゃん。今日は早いんだね", .afterclose = true}, me(1))),
-  /* 13 */ seq(line({.text = "${username}、おはよう！朝いちばんに会いたくて", .afterclose = true}, rena(4))),
-  /* 14 */ seq(line({.text = "わたしに？どうしたの？", .afterclose = true}, me(10, 6))),
-  /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true}, rena(6))),
-  /* 16 */ seq(line({.text = "実は、毎晩おなじ夢を見るの。\n白い羽と、大きな扉の夢", .afterclose = true}, me(3))),
-  /* 17 */ seq(line({.text = "扉って……わたしが番をした\n栄光の扉の、もっと先？", .afterclose = true}, rena(6))),
-  /* 18 */ seq(line({.text = "たぶん。パズルのかけらも\n夢を見た朝は光ってるんだ", .afterclose = true}, me(3))),
-  /* 19 */ seq(line({.text = "それって、次の扉が開くってことだよ！", .afterclose = true}, rena(4, 3))),
-  /* 20 */ seq(line({.text = "羽の扉……\nどんな場所につながってるのかな", .afterclose = true}, me(8, 3))),
-  /* 21 */ seq(line({.text = "なんだか、遠くへ行っちゃいそうな顔してる", .afterclose = true}, rena(6))),
-  /* 22 */ seq(line({.text = "そんなことないよ。ちょっと、こわいだけ", .afterclose = true}, me(6))),
-  /* 23 */ seq(line({.text = "こわくて当たり前だよ。\nでも、行きたいんでしょ？", .afterclose = true}, rena(1))),
-  /* 24 */ seq(line({.text = "……うん。扉の先を見てみたい", .afterclose = true}, me(8))),
-  /* 25 */ seq(line({.text = "だったら、わたしが背中を押してあげる！", .afterclose = false}, rena(4))),
-  /* 26 */ seq(line({.text = "旅立ちの前に、わたしと勝負しよっ！", .afterclose = true}, rena(4, 3))),
-  /* 27 */ seq(line({.text = "レナちゃんと、今ここで？", .afterclose = true}, me(10))),
-  /* 28 */ seq(line({.text = "そう！この春の新作コーデ、\nずっと見せたかったんだ", .afterclose = false}, rena(4))),
-  /* 29 */ seq(line({.text = "わたしに勝てたら、笑顔で送り出してあげる", .afterclose = true}, rena(1))),
-  /* 30 */ seq(line({.text = "もし、負けちゃったら？", .afterclose = false}, me(6))),
-  /* 31 */ seq(line({.text = "（レナちゃん、本気の顔だ……）", .afterclose = true}, me(3))),
-  /* 32 */ seq(line({.text = "そのときは、何度でも挑んでおいで！", .afterclose = true}, rena(4))),
-  /* 33 */ seq(line({.text = "わかった！\u3000全力でいくね", .afterclose = true}, me(8, 10))),
-  /* 34 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true}, rena(4))),
+  /* 11 */ seq(set({.id = 2, .pos = RIGHT, .type = 20}), set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL1})),
+  /* 12 */ seq(line({.text = "おはよう、レナちゃん。今日は早いんだね", .afterclose = true}, me(NORMAL1))),
+  /* 13 */ seq(line({.text = "${username}、おはよう！朝いちばんに会いたくて", .afterclose = true}, rena(SMILE))),
+  /* 14 */ seq(line({.text = "わたしに？どうしたの？", .afterclose = true}, me(SURPRISE, 6))),
+  /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true}, rena(TROUBLE))),
+  /* 16 */ seq(line({.text = "実は、毎晩おなじ夢を見るの。\n白い羽と、大きな扉の夢", .afterclose = true}, me(NORMAL3))),
+  /* 17 */ seq(line({.text = "扉って……わたしが番をした\n栄光の扉の、もっと先？", .afterclose = true}, rena(TROUBLE))),
+  /* 18 */ seq(line({.text = "たぶん。パズルのかけらも\n夢を見た朝は光ってるんだ", .afterclose = true}, me(NORMAL3))),
+  /* 19 */ seq(line({.text = "それって、次の扉が開くってことだよ！", .afterclose = true}, rena(SMILE, 3))),
+  /* 20 */ seq(line({.text = "羽の扉……\nどんな場所につながってるのかな", .afterclose = true}, me(SERIOUS, 3))),
+  /* 21 */ seq(line({.text = "なんだか、遠くへ行っちゃいそうな顔してる", .afterclose = true}, rena(TROUBLE))),
+  /* 22 */ seq(line({.text = "そんなことないよ。ちょっと、こわいだけ", .afterclose = true}, me(TROUBLE))),
+  /* 23 */ seq(line({.text = "こわくて当たり前だよ。\nでも、行きたいんでしょ？", .afterclose = true}, rena(NORMAL1))),
+  /* 24 */ seq(line({.text = "……うん。扉の先を見てみたい", .afterclose = true}, me(SERIOUS))),
+  /* 25 */ seq(line({.text = "だったら、わたしが背中を押してあげる！", .afterclose = false}, rena(SMILE))),
+  /* 26 */ seq(line({.text = "旅立ちの前に、わたしと勝負しよっ！", .afterclose = true}, rena(SMILE, 3))),
+  /* 27 */ seq(line({.text = "レナちゃんと、今ここで？", .afterclose = true}, me(SURPRISE))),
+  /* 28 */ seq(line({.text = "そう！この春の新作コーデ、\nずっと見せたかったんだ", .afterclose = false}, rena(SMILE))),
+  /* 29 */ seq(line({.text = "わたしに勝てたら、笑顔で送り出してあげる", .afterclose = true}, rena(NORMAL1))),
+  /* 30 */ seq(line({.text = "もし、負けちゃったら？", .afterclose = false}, me(TROUBLE))),
+  /* 31 */ seq(line({.text = "（レナちゃん、本気の顔だ……）", .afterclose = true}, me(NORMAL3))),
+  /* 32 */ seq(line({.text = "そのときは、何度でも挑んでおいで！", .afterclose = true}, rena(SMILE))),
+  /* 33 */ seq(line({.text = "わかった！\u3000全力でいくね", .afterclose = true}, me(SERIOUS, 10))),
+  /* 34 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true}, rena(SMILE))),
   /* 35 */ seq(fadeOut()));
 }  // namespace
 

@@ -10,24 +10,24 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter6;
 
-constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara me(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
-constexpr Chara rena(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 2, .pos = 2, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 20};
+constexpr Chara rena(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = emotion, .balloon = balloon, .type = 20};
 }
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_01.png", kFillerType), fadeIn(), bgm("bgm_start"), mainTitle(kTitle),
               title(kStage1Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 2, .pos = 2, .type = 20}, kFadeIn)),
-  /* 3 */ seq(line({.text = "はあ、はあ……レナちゃん、強かった", .afterclose = true}, me(2))),
-  /* 4 */ seq(line({.text = "やられたー！さすがだね", .afterclose = false}, rena(4))),
-  /* 5 */ seq(line({.text = "春風みたいに、まっすぐなコーデだった", .afterclose = false}, rena(1))),
-  /* 6 */ seq(line({.text = "これなら、扉の先でもきっと大丈夫だね", .afterclose = true}, rena(4, 3))),
-  /* 7 */ seq(line({.text = "ありがとう、レナちゃん", .afterclose = true}, me(1))),
-  /* 8 */ seq(line({.text = "いってらっしゃい！\n帰ってきたら、話を聞かせてね", .afterclose = true}, rena(4))),
-  /* 9 */ seq(line({.text = "うん、いってきます！", .afterclose = true}, me(8))),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 20}, kFadeIn)),
+  /* 3 */ seq(line({.text = "はあ、はあ……レナちゃん、強かった", .afterclose = true}, me(NORMAL2))),
+  /* 4 */ seq(line({.text = "やられたー！さすがだね", .afterclose = false}, rena(SMILE))),
+  /* 5 */ seq(line({.text = "春風みたいに、まっすぐなコーデだった", .afterclose = false}, rena(NORMAL1))),
+  /* 6 */ seq(line({.text = "これなら、扉の先でもきっと大丈夫だね", .afterclose = true}, rena(SMILE, 3))),
+  /* 7 */ seq(line({.text = "ありがとう、レナちゃん", .afterclose = true}, me(NORMAL1))),
+  /* 8 */ seq(line({.text = "いってらっしゃい！\n帰ってきたら、話を聞かせてね", .afterclose = true}, rena(SMILE))),
+  /* 9 */ seq(line({.text = "うん、いってきます！", .afterclose = true}, me(SERIOUS))),
   /* 10 */ seq(fadeOut()));
 }  // namespace
 

@@ -11,13 +11,13 @@ using namespace coord::text::chapter6;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_01.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 4, .pos = 2, .type = 19}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 4, .pos = RIGHT, .type = 19}, kFadeIn)),
   /* 3 */ seq(line({.text = "……降参！\nキミの本気、伝わったよ", .file = "2175_4_12", .afterclose = true},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 2, .type = 19})),
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL2, .type = 19})),
   /* 4 */ seq(line({.text = "アキラくんの赤、\nすごく着心地がよかった", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 5 */ seq(line({.text = "へへ、ありがと！\n次はミオの水色も着てよね", .file = "2175_4_13", .afterclose = true},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 19})),
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 19})),
   /* 6 */ seq(fadeOut()));
 }  // namespace
 

@@ -11,37 +11,37 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter6;
 
-constexpr Chara me(int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = -999, .pos = 1, .namepos = 1, .emotion = emotion, .balloon = balloon};
+constexpr Chara me(Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
 }
-constexpr Chara traveller(std::string_view name, int emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 4, .pos = 2, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 18};
+constexpr Chara traveller(std::string_view name, Emotion emotion, std::optional<int> balloon = std::nullopt) {
+  return {.id = 4, .pos = RIGHT, .namepos = 2, .name = name, .emotion = emotion, .balloon = balloon, .type = 18};
 }
 constexpr auto kTraveller = kStage5RivalName;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
               title(kStage5Title)),
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn)),
-  /* 3 */ seq(set({.id = 4, .pos = 2, .type = 18}, kFadeIn)),
-  /* 4 */ seq(line({.text = "あちゃー……キミの勝ちだね", .afterclose = false}, traveller(kTraveller, 4))),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
+  /* 3 */ seq(set({.id = 4, .pos = RIGHT, .type = 18}, kFadeIn)),
+  /* 4 */ seq(line({.text = "あちゃー……キミの勝ちだね", .afterclose = false}, traveller(kTraveller, SMILE))),
   /* 5 */ seq(line({.text = "キミとなら、どこまでも\n行けそうな気がするよ", .afterclose = true},
-                   traveller(kTraveller, 1))),
-  /* 6 */ seq(line({.text = "本当！？じゃあ、いっしょに……", .afterclose = true}, me(4))),
-  /* 7 */ seq(line({.text = "ああ。旅は道連れって言うしね", .afterclose = true}, traveller(kTraveller, 4))),
-  /* 8 */ seq(line({.text = cat<"ねえ、旅人さんじゃなくて\n", kName4, "くんとして来てくれる？">, .afterclose = true}, me(1))),
+                   traveller(kTraveller, NORMAL1))),
+  /* 6 */ seq(line({.text = "本当！？じゃあ、いっしょに……", .afterclose = true}, me(SMILE))),
+  /* 7 */ seq(line({.text = "ああ。旅は道連れって言うしね", .afterclose = true}, traveller(kTraveller, SMILE))),
+  /* 8 */ seq(line({.text = cat<"ねえ、旅人さんじゃなくて\n", kName4, "くんとして来てくれる？">, .afterclose = true}, me(NORMAL1))),
   /* 9 */ seq(line({.text = "ふぁ……夢の中くらい、旅人でいたいな", .afterclose = true},
-                   traveller(kTraveller, 5))),
+                   traveller(kTraveller, SLEEP))),
   /* 10 */ seq(line({.text = "『${username}』って、\n一度くらい、名前で呼んでよ", .afterclose = true},
-                    me(8))),
+                    me(SERIOUS))),
   /* 11 */ seq(line({.text = "${username}……！なんだか、目が覚めたよ", .afterclose = true},
-                    traveller(kTraveller, 10))),
-  /* 12 */ seq(line({.text = cat<kName5, "のことも心配なの。手伝って">, .afterclose = true}, me(6))),
-  /* 13 */ seq(line({.text = "しかたないなあ……旅人は、ここまでだ", .afterclose = false}, traveller(kTraveller, 5))),
+                    traveller(kTraveller, SURPRISE))),
+  /* 12 */ seq(line({.text = cat<kName5, "のことも心配なの。手伝って">, .afterclose = true}, me(TROUBLE))),
+  /* 13 */ seq(line({.text = "しかたないなあ……旅人は、ここまでだ", .afterclose = false}, traveller(kTraveller, SLEEP))),
   /* 14 */ seq(line({.text = cat<"ここからは、", kName4, "として\nキミの旅についていくよ">, .afterclose = true},
-                    traveller(kStage5WakingName, 4, 9))),
-  /* 15 */ seq(line({.text = cat<kName4, "くん……！">, .afterclose = false}, me(10, 6))),
-  /* 16 */ seq(line({.text = "（心強い仲間ができた……！）", .afterclose = true}, me(4))),
+                    traveller(kStage5WakingName, SMILE, 9))),
+  /* 15 */ seq(line({.text = cat<kName4, "くん……！">, .afterclose = false}, me(SURPRISE, 6))),
+  /* 16 */ seq(line({.text = "（心強い仲間ができた……！）", .afterclose = true}, me(SMILE))),
   /* 17 */ seq(fadeOut()));
 }  // namespace
 

@@ -16,19 +16,19 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage8Title)),
   // Her entry names no look; her lines give the one she fought in.
-  /* 2 */ seq(set({.id = -999, .pos = 1}, kFadeIn), set({.id = 42, .pos = 2}, kFadeIn)),
+  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 42, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "……完敗です。これほどの輝きとは", .afterclose = true},
-                   {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 3, .type = 1})),
+                   {.id = 42, .pos = RIGHT, .namepos = 2, .name = kName42, .balloon = 3, .type = 1})),
   /* 4 */ seq(line({.text = "シオンさんの装い、\n静かな夜の湖みたいでした", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 5 */ seq(line({.text = "ノワール様は、本当は\nあなたを守りたいだけなのです", .afterclose = true},
-                   {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .balloon = 10, .type = 1})),
+                   {.id = 42, .pos = RIGHT, .namepos = 2, .name = kName42, .balloon = 10, .type = 1})),
   /* 6 */ seq(line({.text = "守るって……わたしを、何から？", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 3})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 7 */ seq(line({.text = "答えは、この先の森に。\nどうか、行ってください", .afterclose = true},
-                   {.id = 42, .pos = 2, .namepos = 2, .name = kName42, .type = 1})),
+                   {.id = 42, .pos = RIGHT, .namepos = 2, .name = kName42, .type = 1})),
   /* 8 */ seq(line({.text = "はい。ありがとうございます、シオンさん", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 8})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 

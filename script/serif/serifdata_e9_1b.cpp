@@ -15,16 +15,16 @@ constexpr auto kScene = scene(
               title(kE9_1Title),
               bgm("bgm_e9"),
               fadeIn(),
-              set({.id = -999, .pos = 1}, kFadeIn),
-              set({.id = 4, .pos = 2, .emotion = 4, .type = 6}, kFadeIn)),
+              set({.id = kAvatar, .pos = LEFT}, kFadeIn),
+              set({.id = 4, .pos = RIGHT, .emotion = SMILE, .type = 6}, kFadeIn)),
   /* 2 */ seq(line({.text = "やられたよ。\nキミの青、とてもきれいだった", .afterclose = true},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 4, .type = 6})),
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 6})),
   /* 3 */ seq(line({.text = "アキラくんの青も、似合ってたよ", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 4 */ seq(line({.text = "おばあちゃんも、きっと喜ぶよ", .afterclose = true},
-                   {.id = 4, .pos = 2, .namepos = 2, .name = kName4, .emotion = 2, .type = 6})),
+                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL2, .type = 6})),
   /* 5 */ seq(line({.text = "今度、おばあさんにも会わせてね！", .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .emotion = 4})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 6 */ seq(fadeOut()));
 }  // namespace
 

@@ -13,15 +13,15 @@ using namespace coord::text::opening;
 constexpr auto kScene = scene(
   // No fade-in, and the avatar is set without one: the screen of the previous scene goes on.
   /* 1 */ seq(bg("bg_regular_008_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleHome),
-              set({.id = -999, .pos = 1}), bgm("bgm_start")),
+              set({.id = kAvatar, .pos = LEFT}), bgm("bgm_start")),
   /* 2 */ seq(line({.text = kRushLate, .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = SURPRISE, .balloon = 6})),
   /* 3 */ seq(narration({.text = kRushClink, .afterclose = true})),
   /* 4 */ seq(line({.text = kRushDropped, .afterclose = false},
-                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 10, .balloon = 6})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = SURPRISE, .balloon = 6})),
   /* 5 */ seq(delay(1)),
   /* 6 */ seq(line({.text = kRushOff, .afterclose = true},
-                   {.id = -999, .pos = 1, .namepos = 1, .name = kAvatarName, .emotion = 1})),
+                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL1})),
   /* 7 */ seq(narration({.text = kRushRun, .afterclose = true})),
   /* 8 */ seq(fadeOut()));
 }  // namespace

@@ -10,15 +10,15 @@ using coord::STORY_COMMANDID;
 constexpr auto kScene = scene(
   /* 1 */ kStreetOpening,
   /* 2 */ seq(line({.text = "いい名前だね。覚えておくよ", .afterclose = true}, stranger(std::nullopt))),
-  /* 3 */ seq(line({.text = "えへへ、ありがとうございます", .afterclose = false}, avatar(2))),
-  /* 4 */ seq(line({.text = "ところで、その服すてきですね。\nどうやって選んでるんですか？", .afterclose = true}, avatar(1))),
-  /* 5 */ seq(line({.text = "好きなものを、好きなように着るだけさ", .afterclose = true}, stranger(4))),
+  /* 3 */ seq(line({.text = "えへへ、ありがとうございます", .afterclose = false}, avatar(NORMAL2))),
+  /* 4 */ seq(line({.text = "ところで、その服すてきですね。\nどうやって選んでるんですか？", .afterclose = true}, avatar(NORMAL1))),
+  /* 5 */ seq(line({.text = "好きなものを、好きなように着るだけさ", .afterclose = true}, stranger(SMILE))),
   /* 6 */ seq(cmd(STORY_COMMANDID::PLAYSERIF, {.data = Data{.text = "わたしにも、コツを教えてください！", .afterclose = true},
-                                              .character = avatar(2),
+                                              .character = avatar(NORMAL2),
                                               .subparameter = Popup{.id1 = 1}})),
   /* 7 */ seq(popup({.id1 = 5})),
-  /* 8 */ seq(line({.text = "自分の好きで、いいんですね。\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(1))),
-  /* 9 */ seq(line({.text = "楽しむこと。それが一番のコツさ", .afterclose = true}, stranger(4))),
+  /* 8 */ seq(line({.text = "自分の好きで、いいんですね。\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(NORMAL1))),
+  /* 9 */ seq(line({.text = "楽しむこと。それが一番のコツさ", .afterclose = true}, stranger(SMILE))),
   /* 10 */ seq(fadeOut()));
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace {
 using namespace coord::serif;
 using namespace coord::serif::opening;
 
-constexpr auto kScene = guideArrives(line({.text = "ありがとうございました！", .afterclose = false}, avatar(3, 3)));
+constexpr auto kScene = guideArrives(line({.text = "ありがとうございました！", .afterclose = false}, avatar(NORMAL3, 3)));
 }  // namespace
 
 COORD_SCENE_MODULE(serifdata_n0_5, kScene)
