@@ -13,6 +13,10 @@ void SceneScript::noStoryView(int seqid) {
   throw ScriptError("seq" + std::to_string(seqid) + ": no story view object (initSerifScript was not called)");
 }
 
+void CharaId::avatarWrittenAsNumber() {
+  throw ScriptError("character id " + std::to_string(MYAVATAR_ID) + ": the avatar is written kAvatar");
+}
+
 void SeqFunc::operator()() const { mScript->runSequence(mSeq); }
 
 std::shared_ptr<platform::Module> makeScene(SceneTable table) { return std::make_shared<SceneScript>(table); }

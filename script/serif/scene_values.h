@@ -34,13 +34,19 @@ struct AvatarId {};
 inline constexpr AvatarId kAvatar{};
 
 // A character id: kAvatar, or the number of a cast member (1 to 46, 99 the incidental speaker).
+// The avatar's number itself is refused: a scene table that writes it fails to compile,
+// with the call of avatarWrittenAsNumber() in the compiler's words.
 class CharaId {
  public:
   constexpr CharaId(AvatarId) : mNumber(MYAVATAR_ID) {}
-  constexpr CharaId(int n) : mNumber(n) {}
+  constexpr CharaId(int n) : mNumber(n) {
+    if (n == MYAVATAR_ID) avatarWrittenAsNumber();
+  }
   constexpr int number() const { return mNumber; }
 
  private:
+  [[noreturn]] static void avatarWrittenAsNumber();  // not constexpr, on purpose
+
   int mNumber;
 };
 
@@ -54,9 +60,9 @@ class Named {
   constexpr Named(std::optional<E> e) {
     if (e) mNumber = static_cast<int>(*e);
   }
-  // Numbers, accepted while content still writes them.
-  constexpr Named(int n) : mNumber(n) {}
-  constexpr Named(std::optional<int> n) : mNumber(n) {}
+  // A number where the vocabulary has a name does not compile.
+  Named(int) = delete;
+  Named(std::optional<int>) = delete;
 
   constexpr std::optional<int> number() const { return mNumber; }
 
