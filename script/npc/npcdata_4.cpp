@@ -34,7 +34,7 @@ constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "もっともっと、強くなってみせるよ！", .soundfile = "4_26_other"},
     {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "なになに？この箱って\nパズルになってる\n面白そうだな"},
     {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "こういうのは考えるより先に\n手を動かすのがいちばん！"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "よし、あと少しで開くよ！\n中身は何だろう？\nドキドキしてきちゃった"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "よし、あと少しで開くよ！\n中身は何かなあ？\nドキドキしてきちゃった"},
 };
 }  // namespace
 

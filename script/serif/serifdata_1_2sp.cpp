@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = ANGRY, .balloon = 4, .type = 2})),
   /* 26 */ seq(line({.text = "……さて、あなたに話があるの", .file = "1_35", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = SERIOUS, .type = 2})),
-  /* 27 */ seq(line({.text = "は、はい！何でしょう？", .afterclose = true},
+  /* 27 */ seq(line({.text = "は、はい！なんでしょう？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),
   /* 28 */ seq(line({.text = "レナとの勝負、見せてもらったわ。\n今度こそ、この前の借りを返すわよ", .file = "1_36",
                      .afterclose = false},

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "くーっ、負けた！\nキミ、思ったとおりの強さだな！", .afterclose = false}, captain(5))),
   /* 4 */ seq(line({.text = "こんなに燃えたバトルは久しぶりだ！", .afterclose = true}, captain())),
   /* 5 */ seq(line({.text = "ナツキ先輩の元気、ずっと伝わってきました", .afterclose = true}, avatar(NORMAL1))),
-  /* 6 */ seq(line({.text = "ほら、トロフィーはキミのものだ。\nそーれ、パス！", .afterclose = false}, captain())),
+  /* 6 */ seq(line({.text = "ほら、約束のトロフィーだ。\nそーれ、パス！", .afterclose = false}, captain())),
   /* 7 */ seq(line({.text = "それから、キミの走りっぷり……\nいや、コーデっぷりに惚れた！", .afterclose = false},
                    captain())),
   /* 8 */ seq(line({.text = "今度、運動部の練習にも\n顔を出してくれよな！", .afterclose = false}, captain())),

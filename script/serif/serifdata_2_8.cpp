@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "うん、わたしはこっちを探すね", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 7 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 8 */ seq(set({.id = 19, .pos = RIGHT, .namepos = 2, .name = kName19}, kFadeIn)),
-  /* 9 */ seq(line({.text = "あら？お客さんなんて珍しいわね", .afterclose = true},
+  /* 9 */ seq(line({.text = "あら？お客さんなんてめずらしいわね", .afterclose = true},
                    {.id = 19, .pos = RIGHT, .namepos = 2, .name = kName19, .balloon = 10})),
   /* 10 */ seq(line({.text = "あっ、ごめんなさい！勝手に入って", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     {.id = 20, .pos = RIGHT, .namepos = 2, .name = kName20, .balloon = 6})),
   /* 20 */ seq(line({.text = "光るかけらを探しているんです。\nこの講堂にあるはずで……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
-  /* 21 */ seq(line({.text = "ああ、この光るやつならお守りさ。\nマイクスタンドに引っかかってた", .afterclose = true},
+  /* 21 */ seq(line({.text = "このお守りが、かけら……？\nマイクスタンドに引っかかってたんだ", .afterclose = true},
                     {.id = 20, .pos = RIGHT, .namepos = 2, .name = kName20, .balloon = 6})),
   /* 22 */ seq(line({.text = "（あれは、まちがいなく\nパズルのかけらだ……！）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

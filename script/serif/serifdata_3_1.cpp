@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(set({.id = 2, .pos = RIGHT, .emotion = LAUGH, .type = 5}, kFadeIn)),
   /* 24 */ seq(line({.text = "ふふっ、迷いこんだ子がいるわね", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage1RivalName, .emotion = LAUGH, .type = 5})),
-  /* 25 */ seq(line({.text = "レナちゃん！？その格好……", .afterclose = true},
+  /* 25 */ seq(line({.text = "レナちゃん……？そのドレス……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),
   /* 26 */ seq(line({.text = "（……ちがう。レナちゃんは\nあんな冷たい目をしない）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),

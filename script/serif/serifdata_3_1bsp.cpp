@@ -18,7 +18,7 @@ constexpr Chara me(Emotion emotion) { return {.id = kAvatar, .pos = LEFT, .namep
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = 2, .pos = LEFT, .type = 6}), set({.id = 4, .pos = RIGHT, .type = 7})),
-  /* 3 */ seq(line(bare("うわ、やられた……！\n主任の座は、キミのものだ", "4_85"),
+  /* 3 */ seq(line(bare("うわ、やられた……！\n今日からキミが主任だ", "4_85"),
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SURPRISE, .balloon = 9, .type = 7})),
   /* 4 */ seq(line(bare("すごーい！\n新しい主任の誕生だね！", "2_106"),
                    {.id = 2, .pos = LEFT, .namepos = 1, .name = kName2, .emotion = SURPRISE, .type = 6})),

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 11 */ seq(cmd(STORY_COMMANDID::CHARACTER_SET,
                    {.data = Data{.afterclose = false}, .character = Chara{.id = 1, .pos = RIGHT, .type = 6}})),
-  /* 12 */ seq(line({.text = "その気持ちを、忘れないで", .afterclose = false},
+  /* 12 */ seq(line({.text = "今のその顔、あなたに似合っているわ", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
   /* 13 */ seq(line({.text = "この先の試練でも、\n背伸びはしないことね", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 6})),

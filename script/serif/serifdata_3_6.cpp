@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(set({.id = 25, .pos = RIGHT, .type = 1}, kFadeIn)),
   /* 9 */ seq(line({.text = "ミルルなら、鏡の向こうよ", .afterclose = true},
                    {.id = 25, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .type = 1})),
-  /* 10 */ seq(line({.text = "か、鏡がしゃべった！？", .afterclose = false},
+  /* 10 */ seq(line({.text = "えっ……鏡の中から、声が！？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 11 */ seq(line({.text = "（鏡の中から、\n女の子が出てきた……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
                                                   .character = Chara{.id = 26, .pos = RIGHT, .namepos = 2},
                                                   .animation = kFadeIn})),
   /* 17 */ seq(line(says("ようこそ、迷える子羊さん。\nここは占いの館よ"), keeper(8))),
-  /* 18 */ seq(line(goesOn("い、いつの間に……！？"), me(SURPRISE, 10))),
+  /* 18 */ seq(line(goesOn("わっ、煙の中から……！？"), me(SURPRISE, 10))),
   /* 19 */ seq(line(says("あなたは……だれですか？"), me(SERIOUS))),
   /* 20 */ seq(line(says("わたしはこの館の主。\n星と水晶に導かれし者"), keeper())),
   /* 21 */ seq(line(says("さっきの鈴も、あなたが鳴らしたんですか？"), me(TROUBLE))),

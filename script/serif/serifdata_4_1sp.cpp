@@ -73,7 +73,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(fadeOut()),
   /* 37 */ seq(bg("bg_chp004_004_01.png"), fadeIn()),
   /* 38 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 1, .pos = RIGHT, .type = 9})),
-  /* 39 */ seq(line({.text = "えっ、わたしが先輩と\n勝負するんですか！？", .afterclose = true},
+  /* 39 */ seq(line({.text = "先輩と新作で勝負……\n緊張してきました！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 2})),
   /* 40 */ seq(line({.text = "ええ。新作を着て、\nお客さんの前で競うのよ", .file = "1_88", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 9})),

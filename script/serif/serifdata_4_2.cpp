@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
                    {.data = Data{.afterclose = false}, .character = Chara{.id = 29, .pos = RIGHT}, .animation = kFadeIn})),
   /* 16 */ seq(line({.text = "今の風、感じたか？", .afterclose = true},
                     {.id = 29, .pos = RIGHT, .namepos = 2, .name = kUnknownName})),
-  /* 17 */ seq(line({.text = "（いつの間に、そこに……！？）", .afterclose = false},
+  /* 17 */ seq(line({.text = "（風といっしょに、現れた……！？）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 18 */ seq(line({.text = "あなたは……？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 3})),

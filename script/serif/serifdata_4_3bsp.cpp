@@ -12,7 +12,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_003_02.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_shop")),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 3, .pos = RIGHT, .type = 5}, kFadeIn)),
-  /* 3 */ seq(line({.text = "わあ……かなわなかった！\nでも、胸がドキドキしてる", .file = "3_64", .afterclose = true},
+  /* 3 */ seq(line({.text = "わあ……かなわなかった！\nでも、出てよかった", .file = "3_64", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SURPRISE, .balloon = 10, .type = 5})),
   /* 4 */ seq(line({.text = "ミオちゃんのモデル姿、\nお店のポスターにぴったりだよ", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -118,7 +118,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),
   /* 67 */ seq(unset({.id = 2, .pos = RIGHT, .type = 8})),
   /* 68 */ seq(set({.id = 1, .pos = RIGHT, .type = 9})),
-  /* 69 */ seq(line({.text = "迷っている暇はないわよ", .file = "1_107", .afterclose = true},
+  /* 69 */ seq(line({.text = "迷っているひまはないわよ", .file = "1_107", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT, .type = 9})),
   /* 70 */ seq(line({.text = "……はい", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
                    {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 4 */ seq(line({.text = "ほら、あなたももう\n元気な顔になってるよ", .afterclose = false},
                    {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
-  /* 5 */ seq(line({.text = "その笑顔、忘れないでね！\n探し物、きっと見つかるよ！", .afterclose = true},
+  /* 5 */ seq(line({.text = "顔を上げていこう！\n探し物、きっと見つかるよ！", .afterclose = true},
                    {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 6 */ seq(fadeOut()));
 }  // namespace

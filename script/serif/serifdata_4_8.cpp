@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = SMILE, .balloon = 11, .type = 4})),
   /* 19 */ seq(line({.text = "うふふ。ここは秘密のお店。\n見つけた方は、初めてですわ", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = LAUGH, .type = 4})),
-  /* 20 */ seq(line({.text = "ミオちゃんでしょ？\nわたしだよ、${username}！", .afterclose = true},
+  /* 20 */ seq(line({.text = "その話し方……お茶会の主さん？\nミオちゃんでしょ、${username}だよ！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 21 */ seq(line({.text = cat<"う、うふふ……", kStage8RivalName, "、\nって名前にしてたんだけど">, .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = LAUGH, .type = 4})),

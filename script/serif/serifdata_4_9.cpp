@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SERIOUS, .balloon = 12})),
   /* 35 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 36 */ seq(set({.id = 2, .pos = RIGHT, .type = 7})),
-  /* 37 */ seq(line({.text = "あっ、これのこと？\u3000", .afterclose = false},
+  /* 37 */ seq(line({.text = "えっ、この光る石？\u3000", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = NORMAL1, .type = 7})),
   /* 38 */ seq(line({.text = "浜辺で拾ったの。\n波打ち際で光ってたんだ", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = NORMAL1, .type = 7})),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 10})),
   /* 5 */ seq(line({.text = "レナちゃんも、\nすごくきれいだった", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 6 */ seq(line({.text = "ありがと。扉はもう、\nあなたのものだよ", .afterclose = true},
+  /* 6 */ seq(line({.text = "ありがと。さあ、\n扉の前へ進んで", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 10})),
   /* 7 */ seq(line({.text = "番人の役目は、\nこれで終わりなの？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),

@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 6})),
   /* 18 */ seq(unset({.id = 2, .pos = RIGHT, .type = 11})),
   /* 19 */ seq(set({.id = 1, .pos = RIGHT, .type = 11})),
-  /* 20 */ seq(line({.text = "ただし！次の実験が失敗したら\nレナといっしょに片付けてもらうわよ", .file = "1_119",
+  /* 20 */ seq(line({.text = "ただし！次の実験が失敗したら\n主任にも立ち会ってもらうわよ", .file = "1_119",
                      .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = ANGRY, .type = 11})),
   /* 21 */ seq(fadeOut()));

@@ -72,7 +72,7 @@ constexpr auto kScene = scene(
   /* 37 */ seq(set({.id = 33, .pos = RIGHT})),
   /* 38 */ seq(line({.text = "待たせたわね。\n最初の授業は、コーデの実技よ", .afterclose = true},
                     {.id = 33, .pos = RIGHT, .namepos = 2, .name = kName33, .balloon = 12})),
-  /* 39 */ seq(line({.text = "実技……！？\nいきなりバトルですか！？", .afterclose = true},
+  /* 39 */ seq(line({.text = "実技……！？\n初日から、もう本番ですか！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 40 */ seq(line({.text = "転入生の実力、\nここで確かめさせてもらうわ", .afterclose = false},
                     {.id = 33, .pos = RIGHT, .namepos = 2, .name = kName33})),

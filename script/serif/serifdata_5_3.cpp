@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = BADMOOD, .type = 9})),
   /* 25 */ seq(line({.text = "えっ、その顔……\nレナちゃん！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 26 */ seq(line({.text = "しーっ！わたしは留学生さまよ。\n荷物取ってくるから、待ってて", .afterclose = true},
+  /* 26 */ seq(line({.text = "人ちがいよ。わたしは留学生さま。\n荷物取ってくるから、待ってて", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = NORMAL1, .type = 9})),
   /* 27 */ seq(line({.text = "う、うん……", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 28 */ seq(unset({.id = 2, .pos = RIGHT, .type = 9})),

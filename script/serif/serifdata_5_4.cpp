@@ -71,7 +71,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 32 */ seq(line({.text = "ふふ、怒ってないよ。\nここでも図書委員なの　", .afterclose = false},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 6})),
-  /* 33 */ seq(line({.text = "その本を見つけたのは、\nあなたが初めてだよ", .afterclose = false},
+  /* 33 */ seq(line({.text = "その本、ずっとだれかに\n読んでほしかったの", .afterclose = false},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 6})),
   /* 34 */ seq(line({.text = "破られたページは、\n図書委員が預かってるの", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = TROUBLE, .type = 6})),

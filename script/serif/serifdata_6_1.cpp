@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(line({.text = "${username}、おはよう！朝いちばんに会いたくて", .afterclose = true}, rena(SMILE))),
   /* 14 */ seq(line({.text = "わたしに？どうしたの？", .afterclose = true}, me(SURPRISE, 6))),
   /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true}, rena(TROUBLE))),
-  /* 16 */ seq(line({.text = "実は、毎晩おなじ夢を見るの。\n白い羽と、大きな扉の夢", .afterclose = true}, me(NORMAL3))),
+  /* 16 */ seq(line({.text = "ミルルがいなくなってから、毎晩\n白い羽と、大きな扉の夢を見るの", .afterclose = true}, me(NORMAL3))),
   /* 17 */ seq(line({.text = "扉って……わたしが番をした\n栄光の扉の、もっと先？", .afterclose = true}, rena(TROUBLE))),
   /* 18 */ seq(line({.text = "たぶん。パズルのかけらも\n夢を見た朝は光ってるんだ", .afterclose = true}, me(NORMAL3))),
   /* 19 */ seq(line({.text = "それって、次の扉が開くってことだよ！", .afterclose = true}, rena(SMILE, 3))),

@@ -184,7 +184,7 @@ constexpr auto kScene = scene(
                     {.id = 6, .pos = RIGHT, .namepos = 2, .name = kName6, .emotion = NORMAL1, .type = 3})),
   /* 97 */ seq(line({.text = "本気でいくわよ。\nあなたはもう、旅人だもの", .afterclose = false},
                     {.id = 6, .pos = RIGHT, .namepos = 2, .name = kName6, .emotion = NORMAL1, .type = 3})),
-  /* 98 */ seq(line({.text = cat<tagged<kStage10Colour, kStage10Phrase>, "\nその翼で、わたしを越えてみなさい！">, .afterclose = true},
+  /* 98 */ seq(line({.text = cat<tagged<kStage10Colour, kStage10Phrase>, "\nその翼で、扉の向こうへ飛んでみなさい！">, .afterclose = true},
                     {.id = 6, .pos = RIGHT, .namepos = 2, .name = kName6, .emotion = NORMAL1, .type = 3})),
   /* 99 */ seq(fadeOut()));
 }  // namespace

@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
               title(kStage2Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 5, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "${username}、やっと会えた！霧を抜けて、先に来てたの", .afterclose = true}, miruru(NORMAL1, 8))),
-  /* 4 */ seq(line({.text = "ミルル！？よかった、無事だったんだね！", .afterclose = true}, me(SURPRISE))),
+  /* 4 */ seq(line({.text = "ミルル！？ずっと心配してたんだよ！", .afterclose = true}, me(SURPRISE))),
   /* 5 */ seq(line({.text = "ほら、空に羽が舞ってる！きれいだね", .afterclose = true}, miruru(SMILE))),
   /* 6 */ seq(line({.text = "羽の街……まるで夢で見た景色みたい", .afterclose = true}, me(NORMAL3))),
   /* 7 */ seq(line({.text = "最後の扉の先に、夢の扉がある\n……って、本で読んだことがあるの", .afterclose = false},

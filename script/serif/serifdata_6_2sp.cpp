@@ -107,7 +107,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),
   /* 61 */ seq(line({.text = "わたしの未来も見えるんですか？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 62 */ seq(line({.text = "それを確かめるのは、\nあなた自身よ", .file = "2176_1_7", .afterclose = true},
+  /* 62 */ seq(line({.text = "それは、勝負のあとの\nお楽しみよ", .file = "2176_1_7", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = SMILE, .type = 21})),
   /* 63 */ seq(line({.text = "……どういうことですか？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),

@@ -64,7 +64,7 @@ constexpr auto kScene = scene(
   /* 36 */ seq(line({.text = "（この人に勝てば、きっと道が開ける）", .afterclose = false}, me(NORMAL3))),
   /* 37 */ seq(line({.text = "お受けします！", .afterclose = true}, me(SERIOUS, 8))),
   /* 38 */ seq(line({.text = "それでこそだ。では、\n今宵のドレスコードを告げよう", .afterclose = false}, host(NORMAL1, 10))),
-  /* 39 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "\n仮面をつけて、さあ、踊ろうか">,
+  /* 39 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "\n月明かりの下、輝きを見せたまえ">,
                      .afterclose = true},
                     host(SMILE))),
   /* 40 */ seq(fadeOut()));

@@ -152,7 +152,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 22})),
   /* 86 */ seq(line({.text = "うん。レナちゃんの\n本当の気持ちを見せて", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 8})),
-  /* 87 */ seq(line({.text = "わかった。もう迷わない", .file = "2177_2_13", .afterclose = false},
+  /* 87 */ seq(line({.text = "わかった。全部、ぶつけるね", .file = "2177_2_13", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 22})),
   /* 88 */ seq(line({.text = cat<"それじゃ、", tagged<kSp3Colour, kSp3Phrase>, "\nこの一着で、未来を決めよう！">, .file = "2177_2_14", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 22})),

@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
                     kAssistant)),
   /* 30 */ seq(unset({.id = 45, .pos = LEFT})),
   /* 31 */ seq(set({.id = kAvatar, .pos = LEFT})),
-  /* 32 */ seq(line({.text = "『ふたつの影』って、何ですか？", .afterclose = true}, me(NORMAL3))),
+  /* 32 */ seq(line({.text = "『ふたつの影』って、なんですか？", .afterclose = true}, me(NORMAL3))),
   /* 33 */ seq(line({.text = "劇の題名よ。光と影、ふたりの少女の物語", .afterclose = true}, kaede())),
   /* 34 */ seq(line({.text = "胸に響きそうなお話ですね", .afterclose = true}, me(SMILE))),
   /* 35 */ seq(line({.text = "衣装だって、もうできてるの", .afterclose = false}, kaede())),

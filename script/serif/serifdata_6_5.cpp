@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = cat<"えっ……", kName4, "くん！？">, .afterclose = false}, me(SURPRISE, 6))),
   /* 8 */ seq(line({.text = cat<kName4, "くんだよね？\nよかった、知ってる人に会えた！">, .afterclose = false}, me(SMILE))),
   /* 9 */ seq(line({.text = "……あれ？その服……", .afterclose = true}, me(NORMAL3))),
-  /* 10 */ seq(line({.text = cat<"しーっ。今のボクは\n", kTraveller, "。そう呼んでよ">, .afterclose = true},
+  /* 10 */ seq(line({.text = cat<"ボク？通りすがりの\n", kTraveller, "さ">, .afterclose = true},
                     traveller(kTraveller, SMILE))),
   /* 11 */ seq(line({.text = "アキラくんじゃ、ないの……？", .afterclose = true}, me(SURPRISE))),
   /* 12 */ seq(line({.text = "銀の羽を集めながら、\nいろんな街を旅してるんだ", .afterclose = true},

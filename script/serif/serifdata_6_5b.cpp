@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
               title(kStage5Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
   /* 3 */ seq(set({.id = 4, .pos = RIGHT, .type = 18}, kFadeIn)),
-  /* 4 */ seq(line({.text = "あちゃー……キミの勝ちだね", .afterclose = false}, traveller(kTraveller, SMILE))),
+  /* 4 */ seq(line({.text = "やられたなあ……キミの勝ちだね", .afterclose = false}, traveller(kTraveller, SMILE))),
   /* 5 */ seq(line({.text = "キミとなら、どこまでも\n行けそうな気がするよ", .afterclose = true},
                    traveller(kTraveller, NORMAL1))),
   /* 6 */ seq(line({.text = "本当！？じゃあ、いっしょに……", .afterclose = true}, me(SMILE))),

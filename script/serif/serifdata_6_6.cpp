@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(line({.text = "（……返事がない）", .afterclose = true}, me(NORMAL3))),
   /* 11 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 12 */ seq(set({.id = 2, .pos = CENTER, .type = 21})),
-  /* 13 */ seq(line({.text = "夜の歌は、ひとりで歌うもの……\n邪魔をしないで", .afterclose = true},
+  /* 13 */ seq(line({.text = "夜の歌は、ひとりで歌うもの……\nじゃまをしないで", .afterclose = true},
                     {.id = 2, .pos = CENTER, .namepos = 2, .name = kUnknownName, .emotion = SLEEP, .type = 21})),
   /* 14 */ seq(unset({.id = 2, .pos = CENTER, .type = 21})),
   /* 15 */ seq(set({.id = kAvatar, .pos = LEFT})),

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "そっか……歌も走るのも、わたしか", .afterclose = true}, diva(SLEEP))),
   /* 15 */ seq(line({.text = "うん。どっちのレナちゃんも、\nわたしは大好きだよ", .afterclose = true}, me(SMILE))),
   /* 16 */ seq(line({.text = "……ふふっ", .afterclose = false}, diva(LAUGH))),
-  /* 17 */ seq(line({.text = "ありがと。あなたには、かなわないな", .afterclose = true}, diva(LAUGH, 3))),
+  /* 17 */ seq(line({.text = "ありがと。あなたの前だと、素直になれる", .afterclose = true}, diva(LAUGH, 3))),
   /* 18 */ seq(fadeOut()));
 }  // namespace
 

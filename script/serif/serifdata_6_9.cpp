@@ -104,7 +104,7 @@ constexpr auto kScene = scene(
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = SMILE, .type = 999})),
   /* 46 */ seq(line({.text = "幻さえも晴らすような、\nあなたの輝きを", .afterclose = false},
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = NORMAL1, .type = 999})),
-  /* 47 */ seq(line({.text = cat<"さあ、", tagged<kStage9Colour, kStage9Phrase>, "\nこの森で、わたしを越えてみて！">, .afterclose = true},
+  /* 47 */ seq(line({.text = cat<"さあ、", tagged<kStage9Colour, kStage9Phrase>, "\nこの森の霧を、晴らしてみて！">, .afterclose = true},
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = SERIOUS, .type = 999})),
   /* 48 */ seq(fadeOut()));
 }  // namespace
