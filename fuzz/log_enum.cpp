@@ -31,6 +31,7 @@
 #include "coordscript/enum.h"
 #include "coordscript/error.h"
 #include "fuzz/harness.h"
+#include "script/fresh_runtime.h"
 
 namespace coord::fuzz {
 namespace {
@@ -472,13 +473,13 @@ void enumBlock(bool list, const std::vector<std::string_view>& entries, const st
 }  // namespace
 }  // namespace coord::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coord::fuzz::gLog.install();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace coord::fuzz;
+  // Every input on a fresh package state; the reset drops the log sink, so the capture
+  // goes back in.
+  coord::testing::resetRuntime();
+  gLog.install();
+  gLog.take();
   const auto input = lines(data, size);
   for (size_t i = 0; i < input.size();) {
     const std::string& head = input[i++];

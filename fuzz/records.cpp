@@ -29,6 +29,7 @@
 #include "coordscript/world_map_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
+#include "script/fresh_runtime.h"
 
 namespace coord::fuzz {
 namespace {
@@ -83,8 +84,8 @@ std::string text(const WorldMapInfo& w) {
 
 // Everything the input was handed, held to its end.
 struct Held {
-  // The map loader's module, as far as this input has seen it (it starts each input
-  // with MapView_exit). `generation` counts loads.
+  // The map loader's module, as far as this input has seen it (each input starts on a
+  // fresh package state, with none held). `generation` counts loads.
   std::optional<long long> world;
   int generation = 0;
 
@@ -109,8 +110,9 @@ struct Held {
 };
 Held held;
 
-// Outing entries by type and position, and character facts: both live for the
-// package's life, so they are kept across inputs.
+// Outing entries by type and position, offset tables and character lines: the package's
+// constant tables, the same in every state, so they are kept across inputs. The characters
+// loaded are the state's, and go with it.
 std::map<std::pair<long long, long long>, std::pair<const ResultUiInfo*, ResultUiInfo>> gEntries;
 std::set<long long> gLoadedNpcs;
 std::map<long long, std::pair<const OffsetTable*, OffsetTable>> gOffsets;
@@ -442,16 +444,15 @@ void runLine(std::string_view line, int depth) {
 }  // namespace
 }  // namespace coord::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coord::fuzz::gLog.install();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace coord::fuzz;
-  coord::MapView_exit();
+  // Every input on a fresh package state; the reset drops the log sink, so the capture
+  // goes back in.
+  coord::testing::resetRuntime();
+  gLog.install();
   gLog.take();
   held = {};
+  gLoadedNpcs.clear();
   for (const auto& line : lines(data, size)) runLine(line, 0);
   checkHeld(true);
   return 0;

@@ -15,10 +15,12 @@
 // promises, each sequence's story commands (ids and records) against the scene's own
 // table, built afresh from its module for the check, and finishStory exactly once the
 // scene's sequences are all played; each call returns, passes the view's own exception
-// on, or raises one ScriptError where a failure is promised. A failed enter changes
-// nothing: the scene it meets plays on. After each call the package holds one view at
-// most, the one it plays: the next enter releases the one before, and a view that failed
-// to enter is not kept.
+// on, or raises one ScriptError where a failure is promised. Each input starts on a fresh
+// package state: until an enter succeeds, StoryView_finishSequence writes its log line,
+// calls no view and raises the runner's error for the sequence its counter reached. A
+// failed enter changes nothing: the scene it meets plays on, or none still. After each
+// call the package holds one view at most, the one it plays: the next enter releases the
+// one before, and a view that failed to enter is not kept.
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +33,7 @@
 #include "coordscript/story_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
+#include "script/fresh_runtime.h"
 #include "script/serif/scene.h"
 
 namespace coord::fuzz {
@@ -149,8 +152,7 @@ class FuzzView : public StoryViewObject {
     ++mCalls[static_cast<unsigned char>(what)];
   }
   void act(char method, bool* noId = nullptr) {
-    // The runner may still hold a view of an earlier input; that input's acts are over.
-    if (mInput != run.input) return;
+    check(mInput == run.input, "a view of an earlier input called after the reset");
     const int call = mCalls[static_cast<unsigned char>(method)];
     for (const auto& a : mActs) {
       if (a.method != method || (a.only && a.only != call)) continue;
@@ -208,11 +210,12 @@ class FuzzView : public StoryViewObject {
   int mCalls[256] = {};
 };
 
-// What the runner has promised so far; unknown until a StoryView_enter starts a scene in
-// this input (the runner's state outlives an input) and after a broken contract.
+// What the runner has promised so far. Each input starts as a fresh runtime does, with no
+// scene and the counter at 0; only a re-entering action, which breaks the contract, makes
+// it unknown.
 struct Model {
-  bool known = false;
-  long long view = -1;
+  bool known = true;
+  long long view = -1;  // the view of the scene held; -1 with none
   long long seq = 0;
   const serif::SceneTable* scene = nullptr;
 };
@@ -293,7 +296,7 @@ void enter(std::string_view idText, std::string_view actsText) {
   const Outcome out = hostCall([&] { StoryView_enter(std::move(view)); }, "module '" + module + "' not found");
   run.flushLog();
   const auto& ev = run.events;
-  if (run.reentered) return void(model = {});
+  if (run.reentered) return void(model = {.known = false});
   check(ev.size() >= 2 && ev[0].what == 'L' && ev[0].line == "StoryView_enter()", "enter: its log line first");
   check(ev[1].what == 'g' && ev[1].view == index, "enter: getIDs second");
   if (out != Outcome::Returned && ev.size() == 2) {
@@ -315,15 +318,22 @@ void enter(std::string_view idText, std::string_view actsText) {
 }
 
 void finishSequence(long long n) {
-  const Outcome out = hostCall([&] { StoryView_finishSequence(n); });
+  const std::string noScene = "StoryView: no scene script to ask for sequence " + std::to_string(model.seq + 1);
+  const Outcome out = hostCall([&] { StoryView_finishSequence(n); }, noScene);
   run.flushLog();
   const auto& ev = run.events;
-  if (run.reentered) return void(model = {});
+  if (run.reentered) return void(model = {.known = false});
   check(!ev.empty() && ev[0].what == 'L' && ev[0].line == "StoryView_finishSequence() " + std::to_string(n),
         "finishSequence: its log line first");
   if (!model.known) return;
-  check(out != Outcome::ScriptError, "finishSequence: a ScriptError while a scene is held");
   ++model.seq;
+  if (!model.scene) {
+    // No scene yet: the counter moves on all the same, and no view is called.
+    check(out == Outcome::ScriptError && run.errorMatches, "finishSequence: the runner's error without a scene");
+    check(ev.size() == 1, "finishSequence: a call or a log line after its own without a scene:" + describe(ev));
+    return;
+  }
+  check(out != Outcome::ScriptError, "finishSequence: a ScriptError while a scene is held");
   if (model.seq > static_cast<long long>(model.scene->sequenceCount())) {
     // Past the scene's last sequence: finishStory alone, each time.
     check(ev.size() == 2 && ev[1].what == 'f' && ev[1].view == model.view,
@@ -338,16 +348,17 @@ void finishSequence(long long n) {
 }  // namespace
 }  // namespace coord::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  coord::fuzz::run.log.install();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace coord::fuzz;
+  // Every input on a fresh package state, whatever an earlier one left; the reset drops
+  // the log sink, so the capture goes back in.
+  coord::testing::resetRuntime();
+  run.log.install();
+  run.log.take();
+  check(run.live.empty(), "a view of an earlier input outlived the reset");
+  model = {};
   const auto input = lines(data, size);
   run.reentryAllowed = !input.empty() && input[0] == "!";
-  model = {};
   for (const auto& line : input) {
     if (line.empty()) continue;
     std::string_view rest = std::string_view(line).substr(1);
@@ -382,7 +393,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The package holds the view it plays and no other.
     check(run.live.size() <= 1, "the package still holds a view it no longer plays: " + line);
-    if (model.known) check(run.live.count(model.view) == 1, "the view of the scene in play is gone: " + line);
+    if (model.known && model.scene)
+      check(run.live.count(model.view) == 1, "the view of the scene in play is gone: " + line);
+    if (model.known && !model.scene) check(run.live.empty(), "the package holds a view with no scene played: " + line);
   }
   ++run.input;
   return 0;

@@ -39,6 +39,7 @@
 
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
+#include "script/fresh_runtime.h"
 #include "tools/storyhost/run.h"
 
 namespace coord::fuzz {
@@ -366,6 +367,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace coord::fuzz;
+  // Every input on a fresh package state. The target installs no sink of its own: the
+  // fresh state's log goes to standard output, which is /dev/null here.
+  coord::testing::resetRuntime();
   const auto input = lines(data, size);
   std::vector<std::string_view> block;
   int blocks = 0;

@@ -16,7 +16,4 @@ class Clock {
   std::optional<long long> mPinned;
 };
 
-// Pins the package's clock (the runtime's; see script/runtime.h).
-void pinSeconds(std::optional<long long> second);
-
 }  // namespace coord::platform

@@ -49,11 +49,6 @@ void ModuleLoader::forget(std::string_view name) {
   if (auto it = mSlots.find(name); it != mSlots.end()) auto dropped = std::move(it->second.module);
 }
 
-bool ModuleLoader::isLoaded(std::string_view name) const {
-  auto it = mSlots.find(name);
-  return it != mSlots.end() && it->second.module;
-}
-
 bool ModuleLoader::exists(std::string_view name) const { return find(name) != nullptr; }
 
 void ModuleLoader::define(std::string_view name, ModuleFactory make) {
@@ -62,11 +57,6 @@ void ModuleLoader::define(std::string_view name, ModuleFactory make) {
     mDefined.insert_or_assign(std::string(name), make);
   else if (auto it = mDefined.find(name); it != mDefined.end())
     mDefined.erase(it);
-}
-
-int ModuleLoader::buildCount(std::string_view name) const {
-  auto it = mSlots.find(name);
-  return it == mSlots.end() ? 0 : it->second.builds;
 }
 
 }  // namespace coord::platform

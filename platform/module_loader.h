@@ -53,17 +53,16 @@ class ModuleLoader {
   }
 
   void forget(std::string_view name);
-  bool isLoaded(std::string_view name) const;
   bool exists(std::string_view name) const;
 
   // Defines (or replaces) a module beside the built-in ones; an empty factory removes
   // the definition again.
   void define(std::string_view name, ModuleFactory make);
 
-  // How many times a module was built, for tests of the loaders' reloading.
-  int buildCount(std::string_view name) const;
-
  private:
+  // Tests read the slots through it (tests/package_hooks.h).
+  friend struct LoaderTestAccess;
+
   template <class M>
   static std::shared_ptr<M> as(std::shared_ptr<Module> m, std::string_view name, std::string_view kind) {
     // A final kind is checked by its type alone, cheaper than a cast search.
@@ -87,7 +86,7 @@ class ModuleLoader {
   // Every name ever loaded keeps its slot, so reloading a module builds no key.
   struct Slot {
     std::shared_ptr<Module> module;  // empty once forgotten
-    int builds = 0;
+    int builds = 0;  // read by tests only
     ModuleFactory make = nullptr;  // found at the first build, until a define
   };
 

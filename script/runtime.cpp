@@ -24,7 +24,6 @@ LogSinkSlot& logSinkSlot() { return runtime().log; }
 
 namespace platform {
 ModuleLoader& ModuleLoader::global() { return runtime().loader; }
-void pinSeconds(std::optional<long long> second) { runtime().clock.pin(second); }
 }  // namespace platform
 
 namespace testing {

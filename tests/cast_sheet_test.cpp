@@ -16,6 +16,7 @@
 #include "platform/module_loader.h"
 #include "script/map/map_module.h"
 #include "script/npc/character.h"
+#include "tests/held_modules.h"
 #include "tests/npc_test_support.h"
 #include "tests/scene_staging.h"
 
@@ -34,9 +35,7 @@ struct SpokenLine {
 const std::vector<SpokenLine>& story() {
   static const std::vector<SpokenLine> lines = [] {
     std::vector<SpokenLine> out;
-    for (const auto& m : platform::builtinModules()) {
-      if (!m.name.starts_with("serif.serifdata_")) continue;
-      const auto fid = m.name.substr(16);
+    for (const auto& fid : heldScenes()) {
       for (const auto& c : playScene(fid)->commands) {
         if (c.id != STORY_COMMANDID::PLAYSERIF || !c.params.data || !c.params.data->text) continue;
         const auto& ch = c.params.character;
@@ -50,16 +49,15 @@ const std::vector<SpokenLine>& story() {
 }
 
 // The characters' lines of every group, and every outing result, as their speakers say
-// them. The character modules are built here, apart from the character-line loader, so
-// that loader's first-use behaviour stays untouched for the tests that check it.
+// them.
 const std::vector<SpokenLine>& characterLines() {
   static const std::vector<SpokenLine> lines = [] {
     LogCapture quiet;
     std::vector<SpokenLine> out;
-    for (const auto& m : platform::builtinModules()) {
-      if (!m.name.starts_with("npc.npcdata_")) continue;
-      const int id = std::stoi(std::string(m.name.substr(12)));
-      const auto module = std::dynamic_pointer_cast<npc::CharacterModule>(m.make());
+    for (const auto& held : heldModules("npc.npcdata_")) {
+      const int id = std::stoi(held);
+      const auto module =
+          std::dynamic_pointer_cast<npc::CharacterModule>(platform::ModuleLoader::global().load("npc.npcdata_" + held));
       if (!module) continue;
       for (const auto& l : module->getSerifTable())
         out.push_back({"character " + std::to_string(id) + " " + std::string(textOf(l.id)), id, "", std::string(l.serif)});
@@ -83,12 +81,12 @@ const std::vector<SpokenLine>& mapLines() {
   static const std::vector<SpokenLine> lines = [] {
     static const std::regex tag("</?[a-z]+>");
     std::vector<SpokenLine> out;
-    for (const auto& m : platform::builtinModules()) {
-      if (!m.name.starts_with("map.mapdata_")) continue;
-      const auto module = std::dynamic_pointer_cast<map::MapModule>(m.make());
+    for (const auto& world : heldModules("map.mapdata_")) {
+      const auto module =
+          std::dynamic_pointer_cast<map::MapModule>(platform::ModuleLoader::global().load("map.mapdata_" + world));
       if (!module) continue;
       for (const auto& [eid, stage] : module->stageinfo) {
-        const std::string at = std::string(m.name.substr(4)) + " stage " + std::to_string(eid);
+        const std::string at = "mapdata_" + world + " stage " + std::to_string(eid);
         for (const auto& q : stage->seqs)
           if (q.battleInfo)
             out.push_back({at, q.battleInfo->rivalID, std::string(q.battleInfo->rivalName),

@@ -1,8 +1,7 @@
 // The modules the package holds, by the part of their name after a prefix: the scenes
 // ("serif.serifdata_"), the maps ("map.mapdata_"), the characters ("npc.npcdata_").
-// Still to switch to it: tests/cast_sheet_test.cpp (its scene and character loops), and
-// outside the tests tools/storyhost/lists.cpp, fuzz/story.cpp, fuzz/storyhost.cpp and
-// bench/story_bench.cpp.
+// Still walking the module list themselves: tools/storyhost/lists.cpp, fuzz/story.cpp,
+// fuzz/storyhost.cpp and bench/story_bench.cpp.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 // The package's debug log, caught for the life of one object: to read what a call logged,
-// or only to keep a test's output quiet. Still setting the sink by hand, to switch later:
-// the fixtures of tests/story_view_test.cpp and tests/log_test.cpp, and in the former
-// SceneScript.ASequenceBeforeInitFailsAfterItsLogLine. tests/sequence_alloc.cpp keeps a
-// sink that stores nothing, since a capture would allocate.
+// or only to keep a test's output quiet. Every test catches the log with it, but
+// tests/sequence_alloc.cpp, whose sink stores nothing, since a capture would allocate.
 #pragma once
 
 #include <string>

@@ -9,17 +9,14 @@
 #include <vector>
 
 #include "coordscript/error.h"
+#include "tests/log_capture.h"
 
 namespace coord {
 namespace {
 
 class LogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setLogSink([this](std::string_view l) { lines.emplace_back(l); });
-  }
-  void TearDown() override { setLogSink({}); }
-  std::vector<std::string> lines;
+  testing::LogCapture log;
 };
 
 TEST_F(LogTest, FormatsIntoOneLine) {
@@ -30,7 +27,7 @@ TEST_F(LogTest, FormatsIntoOneLine) {
   debugLog("NpcData init %s", "GACHA");
   debugLog("MapView_ready() id1:%d id2:%d", 100, "20");  // a text that reads as a number
   debugLog("100%% %d", 2.0);
-  EXPECT_THAT(lines, ::testing::ElementsAre("seq1", "StoryView_finishSequence() 3", "StoryView_finishSequence() -2",
+  EXPECT_THAT(log.take(), ::testing::ElementsAre("seq1", "StoryView_finishSequence() 3", "StoryView_finishSequence() -2",
                                             "NpcData init 7", "NpcData init GACHA", "MapView_ready() id1:100 id2:20",
                                             "100% 2"));
 }
@@ -47,7 +44,7 @@ TEST_F(LogTest, ArgumentsThatDoNotFitFailAndPrintNothing) {
               ThrowsMessage<ScriptError>("bad argument #3 to 'debugLog' (string expected, got no value)"));
   EXPECT_THROW(debugLog("id %d", LogArg{}), ScriptError);
   EXPECT_THROW(debugLog("odd %x", 1), ScriptError);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log.take().empty());
 }
 
 // "%d" writes a whole number as that number: a text by its own digits (not through a
@@ -73,9 +70,9 @@ TEST_F(LogTest, WholeNumbersAreWrittenAsThemselves) {
       {-0.0, "0"},
   };
   for (const auto& c : cases) {
-    lines.clear();
+    log.take();
     debugLog("%d", c.arg);
-    EXPECT_THAT(lines, ::testing::ElementsAre(c.line));
+    EXPECT_THAT(log.take(), ::testing::ElementsAre(c.line));
   }
 }
 
@@ -98,7 +95,7 @@ TEST_F(LogTest, NumbersWithoutAWholeFormFailAndPrintNothing) {
   };
   for (const auto& c : cases)
     EXPECT_THAT([&] { debugLog("%d", c.arg); }, ::testing::ThrowsMessage<ScriptError>(c.error));
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log.take().empty());
 }
 
 // A null text is the typed form of a missing argument.
@@ -118,10 +115,10 @@ TEST_F(LogTest, ANullTextIsAMissingArgument) {
   EXPECT_THAT([&] { debugLog(none, 1); }, ThrowsMessage<ScriptError>(noFormat));
   EXPECT_THAT([&] { debugLog(alsoNone, "x", 2.5); }, ThrowsMessage<ScriptError>(noFormat));
   EXPECT_THAT([&] { debugLog(nullptr); }, ThrowsMessage<ScriptError>(noFormat));
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log.take().empty());
   const char* some = "seq%d";
   debugLog(some, 4);
-  EXPECT_THAT(lines, ::testing::ElementsAre("seq4"));
+  EXPECT_THAT(log.take(), ::testing::ElementsAre("seq4"));
 }
 
 // An unsigned value is written as it is, also above the range of long long, on every
@@ -138,18 +135,18 @@ TEST_F(LogTest, UnsignedValuesAreWrittenAsTheyAre) {
       {0, "0"},
   };
   for (const auto& c : cases) {
-    lines.clear();
+    log.take();
     debugLog("%d", c.value);
     debugLog("n %d %s", c.value, "x");
     debugLog("%s", c.value);
     debugLog("%d", static_cast<unsigned long>(c.value));
     const std::string t = c.text;
-    EXPECT_THAT(lines, ::testing::ElementsAre(t, "n " + t + " x", t, t));
+    EXPECT_THAT(log.take(), ::testing::ElementsAre(t, "n " + t + " x", t, t));
   }
-  lines.clear();
+  log.take();
   debugLog("%d", Wide::Top);
   debugLog("%d %d", Wide::Top, static_cast<unsigned short>(65535));
-  EXPECT_THAT(lines, ::testing::ElementsAre("18446744073709551615", "18446744073709551615 65535"));
+  EXPECT_THAT(log.take(), ::testing::ElementsAre("18446744073709551615", "18446744073709551615 65535"));
 }
 
 // A single whole number takes a shorter way than other arguments; every format must
@@ -166,20 +163,20 @@ TEST_F(LogTest, OneWholeNumberFitsEveryFormatAsAnyArgumentDoes) {
   };
   for (const auto& c : cases) {
     for (int pass = 0; pass < 2; ++pass) {
-      lines.clear();
-      const auto log = [&] { pass ? debugLog(c.format, LogArg(7LL)) : debugLog(c.format, 7); };
+      log.take();
+      const auto write = [&] { pass ? debugLog(c.format, LogArg(7LL)) : debugLog(c.format, 7); };
       if (!c.line) {
-        EXPECT_THROW(log(), ScriptError) << c.format;
-        EXPECT_TRUE(lines.empty()) << c.format;
+        EXPECT_THROW(write(), ScriptError) << c.format;
+        EXPECT_TRUE(log.take().empty()) << c.format;
       } else {
-        log();
-        EXPECT_THAT(lines, ::testing::ElementsAre(c.line)) << c.format << " pass " << pass;
+        write();
+        EXPECT_THAT(log.take(), ::testing::ElementsAre(c.line)) << c.format << " pass " << pass;
       }
     }
   }
-  lines.clear();
+  log.take();
   debugLog(longText + " %d " + longText, -9223372036854775807LL - 1);
-  EXPECT_THAT(lines, ::testing::ElementsAre(longText + " -9223372036854775808 " + longText));
+  EXPECT_THAT(log.take(), ::testing::ElementsAre(longText + " -9223372036854775808 " + longText));
 }
 
 // A sink that replaces itself is not destroyed under its own call: the replacement

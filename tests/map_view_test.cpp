@@ -16,6 +16,7 @@
 #include "coordscript/world_map_view.h"
 #include "platform/module_loader.h"
 #include "tests/log_capture.h"
+#include "tests/package_hooks.h"
 #include "tests/text_measure.h"
 
 namespace coord {
@@ -36,7 +37,7 @@ class MapViewTest : public ::testing::Test {
   void SetUp() override { log.emplace(); }
   void TearDown() override { log.reset(); }
   std::vector<std::string> take() { return log->take(); }
-  int builds(const char* name) const { return platform::ModuleLoader::global().buildCount(name); }
+  int builds(const char* name) const { return testing::buildCount(name); }
 
   std::optional<testing::LogCapture> log;
   RecordingMapView view;

@@ -15,6 +15,7 @@
 #include "script/npc/character.h"
 #include "script/text/shared_lines.h"
 #include "tests/npc_test_support.h"
+#include "tests/package_hooks.h"
 
 namespace coord {
 namespace {
@@ -85,14 +86,14 @@ class NpcLoader : public ::testing::Test {
 TEST_F(NpcLoader, LoadsOnFirstUseAfreshAndKeepsTheModule) {
   loader.define("npc.npcdata_9001", &makeFixture);
   loader.load("npc.npcdata_9001");  // a cached copy the loader must not use
-  ASSERT_EQ(loader.buildCount("npc.npcdata_9001"), 1);
+  ASSERT_EQ(testing::buildCount("npc.npcdata_9001"), 1);
   log.take();
 
   const SerifList first = NpcData_getSerifDataWithGroup(9001, "GACHA");
   EXPECT_THAT(log.take(), ElementsAre("NpcData_getSerifDataWithGroup npcid:9001", "NpcData init 9001",
                                       "NpcData init npc.npcdata_9001", "NpcData init end", "2", "3", "3_1", "3", "3",
                                       "3_1", "3", "3", "3_1", "4", "NpcData_getSerifDataWithGroup end"));
-  EXPECT_EQ(loader.buildCount("npc.npcdata_9001"), 2);
+  EXPECT_EQ(testing::buildCount("npc.npcdata_9001"), 2);
   // In the list's order, numbered without gaps; the clip only where the line has one.
   EXPECT_EQ(first, (SerifList{{{"g1", "x_1"}, {"g2", std::nullopt}, {"g3", "x_3"}}}));
 
@@ -111,7 +112,7 @@ TEST_F(NpcLoader, LoadsOnFirstUseAfreshAndKeepsTheModule) {
   log.take();
   NpcData_getSerifData(9001, "GACHA_1");
   EXPECT_THAT(log.take(), ElementsAre("NpcData init 9001"));
-  EXPECT_EQ(loader.buildCount("npc.npcdata_9001"), 2);
+  EXPECT_EQ(testing::buildCount("npc.npcdata_9001"), 2);
 }
 
 TEST_F(NpcLoader, EveryEntryPointLoadsOnFirstUse) {

@@ -30,22 +30,24 @@ namespace ch6 = coord::text::chapter6;
 
 bool onRoute(const std::string& fid) { return fid.ends_with("sp"); }
 
-const std::vector<std::string> kChapter1Later = {"1_3b", "1_4", "1_4b", "1_5", "1_5b", "1_6", "1_6b", "1_7",
-                                                 "1_7b", "1_8", "1_8b", "1_9", "1_9b", "1_3sp", "1_3bsp"};
-const std::vector<std::string> kChapter2Early = {"2_1", "2_1b", "2_2", "2_2b", "2_3", "2_3b", "2_4",
-                                                 "2_4b", "2_5", "2_5b", "2_6", "2_6b", "2_7", "2_7b"};
-const std::vector<std::string> kChapter2Later = {"2_8",   "2_8b",   "2_9",   "2_9b",   "2_10",  "2_10b",
-                                                 "2_1sp", "2_1bsp", "2_2sp", "2_2bsp", "2_3sp", "2_3bsp"};
-const std::vector<std::string> kChapter3Early = {"3_1", "3_1b", "3_2", "3_2b", "3_3", "3_3b",
-                                                 "3_4", "3_4b", "3_5", "3_5b", "3_6", "3_6b"};
-const std::vector<std::string> kChapter4Outer = {"4_1",   "4_1b",   "4_2",   "4_2b",   "4_3",   "4_3b",   "4_10",
-                                                 "4_10b", "4_1sp",  "4_1bsp", "4_2sp", "4_2bsp", "4_3sp", "4_3bsp"};
-const std::vector<std::string> kChapter4Middle = {"4_4", "4_4b", "4_5", "4_5b", "4_6", "4_6b",
-                                                  "4_7", "4_7b", "4_8", "4_8b", "4_9", "4_9b"};
-const std::vector<std::string> kChapter6Early = {"6_1", "6_1b", "6_2", "6_2b", "6_3", "6_3b",
-                                                 "6_4", "6_4b", "6_5", "6_5b", "6_6", "6_6b"};
-const std::vector<std::string> kChapter6Later = {"6_7",   "6_7b",   "6_8",   "6_8b",   "6_9",   "6_9b",   "6_10",
-                                                 "6_10b", "6_1sp", "6_1bsp", "6_2sp", "6_2bsp", "6_3sp", "6_3bsp"};
+const std::vector<std::string> kChapter1Stages3To9Scenes = {"1_3b", "1_4", "1_4b", "1_5", "1_5b", "1_6", "1_6b", "1_7",
+                                                            "1_7b", "1_8", "1_8b", "1_9", "1_9b", "1_3sp", "1_3bsp"};
+const std::vector<std::string> kChapter2Stages1To7Scenes = {"2_1", "2_1b", "2_2", "2_2b", "2_3", "2_3b", "2_4",
+                                                            "2_4b", "2_5", "2_5b", "2_6", "2_6b", "2_7", "2_7b"};
+const std::vector<std::string> kChapter2Stages8To10Scenes = {"2_8",   "2_8b",   "2_9",   "2_9b",   "2_10",  "2_10b",
+                                                             "2_1sp", "2_1bsp", "2_2sp", "2_2bsp", "2_3sp", "2_3bsp"};
+const std::vector<std::string> kChapter3Stages1To6Scenes = {"3_1", "3_1b", "3_2", "3_2b", "3_3", "3_3b",
+                                                            "3_4", "3_4b", "3_5", "3_5b", "3_6", "3_6b"};
+const std::vector<std::string> kChapter4Stages1To3And10Scenes = {
+    "4_1", "4_1b", "4_2", "4_2b", "4_3", "4_3b", "4_10",
+    "4_10b", "4_1sp", "4_1bsp", "4_2sp", "4_2bsp", "4_3sp", "4_3bsp"};
+const std::vector<std::string> kChapter4Stages4To9Scenes = {"4_4", "4_4b", "4_5", "4_5b", "4_6", "4_6b",
+                                                            "4_7", "4_7b", "4_8", "4_8b", "4_9", "4_9b"};
+const std::vector<std::string> kChapter6Stages1To6Scenes = {"6_1", "6_1b", "6_2", "6_2b", "6_3", "6_3b",
+                                                            "6_4", "6_4b", "6_5", "6_5b", "6_6", "6_6b"};
+const std::vector<std::string> kChapter6Stages7To10Scenes = {
+    "6_7", "6_7b", "6_8", "6_8b", "6_9", "6_9b", "6_10",
+    "6_10b", "6_1sp", "6_1bsp", "6_2sp", "6_2bsp", "6_3sp", "6_3bsp"};
 
 // Openings, pauses and mid-scene backgrounds, which the rows only count.
 TEST(OpeningsAndViewChanges, Chapter1Stages3To9AndRoute3) {
@@ -56,7 +58,7 @@ TEST(OpeningsAndViewChanges, Chapter1Stages3To9AndRoute3) {
       {"1_8", ch1::kStage8Title},  {"1_8b", ch1::kStage8bTitle}, {"1_9", ch1::kStage9Title},
       {"1_9b", ch1::kStage9Title}, {"1_3sp", ch1::kSp3Title},   {"1_3bsp", ch1::kSp3Title},
   };
-  for (const auto& fid : kChapter1Later) {
+  for (const auto& fid : kChapter1Stages3To9Scenes) {
     auto view = playScene(fid);
     std::vector<RecordedCommand> first;
     std::vector<std::string> pauses, backgrounds;
@@ -113,7 +115,7 @@ TEST(OpeningsAndViewChanges, Chapter2Stages1To7) {
       {"2_4b", {"#19 VIEWANIMATION animation{type=3;time=1;}", "#20 VIEWANIMATION animation{type=2;}"}},
       {"2_5", {"#6 VIEWSETBG data{file=bg_chp002_001_02.png;}animation{type=2;}"}},
   };
-  for (const auto& fid : kChapter2Early) {
+  for (const auto& fid : kChapter2Stages1To7Scenes) {
     int n = 0;
     auto view = playScene(fid, &n);
     std::vector<RecordedCommand> first;
@@ -163,7 +165,7 @@ TEST(OpeningsAndViewChanges, Chapter2Stages8To10AndRoute) {
       {"2_2bsp", ch2::kSp2Title},   {"2_3sp", ch2::kSp3Title},     {"2_3bsp", ch2::kSp3Title},
   };
   std::vector<std::string> midScene;
-  for (const auto& fid : kChapter2Later) {
+  for (const auto& fid : kChapter2Stages8To10Scenes) {
     int n = 0;
     auto view = playScene(fid, &n);
     std::vector<std::string> opening;
@@ -220,7 +222,7 @@ TEST(OpeningsAndViewChanges, Chapter3Stages1To6) {
   const STORY_COMMANDID order[] = {STORY_COMMANDID::VIEWSETBG, STORY_COMMANDID::VIEWANIMATION,
                                    STORY_COMMANDID::VIEWSETMAINTITLE, STORY_COMMANDID::VIEWSETTITLE,
                                    STORY_COMMANDID::SOUND_BGM};
-  for (const auto& fid : kChapter3Early) {
+  for (const auto& fid : kChapter3Stages1To6Scenes) {
     auto view = playScene(fid);
     std::vector<RecordedCommand> first;
     std::vector<std::string> later;  // backgrounds and whole-view fades after the opening
@@ -321,7 +323,7 @@ TEST(OpeningsAndViewChanges, Chapter4Stages1To3And10AndRoute) {
   const std::vector<C> musicBeforeFade = {C::VIEWSETBG, C::SOUND_BGM, C::VIEWANIMATION, C::VIEWSETMAINTITLE,
                                           C::VIEWSETTITLE};
   const std::vector<C> noFade = {C::VIEWSETBG, C::VIEWSETMAINTITLE, C::VIEWSETTITLE, C::SOUND_BGM};
-  for (const auto& fid : kChapter4Outer) {
+  for (const auto& fid : kChapter4Stages1To3And10Scenes) {
     const auto& want = fid == "4_1" || fid == "4_3bsp" ? fadeThenTitles
                        : fid == "4_10"                 ? musicBeforeFade
                        : fid == "4_3b"                 ? noFade
@@ -361,7 +363,7 @@ TEST(OpeningsAndViewChanges, Chapter4Stages4To9) {
   std::map<Id, int> totals;
   int sequences = 0;
   std::vector<std::string> pauses, backgrounds;
-  for (const auto& fid : kChapter4Middle) {
+  for (const auto& fid : kChapter4Stages4To9Scenes) {
     auto view = playScene(fid);
     std::vector<Id> first;
     std::map<int, std::vector<Id>> bySeq;
@@ -582,7 +584,7 @@ TEST(OpeningsAndViewChanges, Chapter6Stages1To6) {
        {"6_5#34" + fadeOut, "6_5#35 data{file=bg_chp005_001_02.png;}", "6_5#36" + fadeIn, "6_5#43" + fadeOut,
         "6_5#44 data{file=bg_chp006_002_01.png;}", "6_5#45" + fadeIn}},
   };
-  for (const auto& fid : kChapter6Early) {
+  for (const auto& fid : kChapter6Stages1To6Scenes) {
     auto view = playScene(fid);
     std::vector<RecordedCommand> first;
     for (const auto& c : view->commands)
@@ -634,7 +636,7 @@ TEST(OpeningsAndViewChanges, Chapter6Stages7To10AndRoute) {
   const STORY_COMMANDID order[] = {STORY_COMMANDID::VIEWSETBG, STORY_COMMANDID::VIEWANIMATION,
                                    STORY_COMMANDID::SOUND_BGM, STORY_COMMANDID::VIEWSETMAINTITLE,
                                    STORY_COMMANDID::VIEWSETTITLE};
-  for (const auto& fid : kChapter6Later) {
+  for (const auto& fid : kChapter6Stages7To10Scenes) {
     const bool route = onRoute(fid);
     auto view = playScene(fid);
     std::vector<RecordedCommand> first;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "coordscript/npc_data.h"
-#include "platform/clock.h"
+#include "tests/package_hooks.h"
 #include "platform/module_loader.h"
 #include "script/npc/character.h"
 #include "tests/npc_test_support.h"
@@ -179,7 +179,7 @@ TEST(OutdoorAtPosition, EntriesEmptyRecordsAndNoRecord) {
 // ---- the draw ----
 
 TEST_F(PinnedClock, TheSameSecondDrawsTheSameEntry) {
-  platform::pinSeconds(1'700'000'000);
+  testing::pinSeconds(1'700'000'000);
   const auto first = OutdoorData_getResultUiData(2);
   const auto line = log.take();
   ASSERT_EQ(line.size(), 1u);
@@ -197,7 +197,7 @@ TEST_F(PinnedClock, EveryPositionAndNoOtherOverTheSeconds) {
     const auto n = static_cast<int>(rows.size());
     std::set<int> drawn;
     for (long long second = 1'600'000'000; second < 1'600'000'000 + 1000; ++second) {
-      platform::pinSeconds(second);
+      testing::pinSeconds(second);
       const auto entry = OutdoorData_getResultUiData(type);
       const auto line = log.take();
       ASSERT_EQ(line.size(), 1u);

@@ -14,8 +14,8 @@
 #include "coordscript/map_view.h"
 #include "coordscript/npc_data.h"
 #include "coordscript/story_view.h"
-#include "platform/clock.h"
 #include "platform/module_loader.h"
+#include "tests/package_hooks.h"
 #include "tests/scene_recorder.h"
 
 namespace coord {
@@ -35,7 +35,7 @@ TEST(FreshRuntime, AResetLetsGoOfWhatThePackageHeldAndStartsOver) {
   StoryView_enter(std::move(view));
   MapView_getMapInfo(100, 10);
   NpcData_getOffsetData(2);
-  platform::pinSeconds(1'700'000'000);
+  testing::pinSeconds(1'700'000'000);
   lines.reset();
 
   testing::resetRuntime();
@@ -51,7 +51,7 @@ TEST(FreshRuntime, AResetLetsGoOfWhatThePackageHeldAndStartsOver) {
   NpcData_getOffsetData(2);
   EXPECT_THAT(log, Contains("load mapdata"));
   EXPECT_THAT(log, Contains("NpcData init npc.npcdata_2"));
-  EXPECT_EQ(platform::ModuleLoader::global().buildCount("map.mapdata_100"), 1);
+  EXPECT_EQ(testing::buildCount("map.mapdata_100"), 1);
   setLogSink({});
 }
 

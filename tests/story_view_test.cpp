@@ -10,6 +10,8 @@
 #include "coordscript/log.h"
 #include "platform/module_loader.h"
 #include "script/serif/scene.h"
+#include "tests/log_capture.h"
+#include "tests/package_hooks.h"
 #include "tests/scene_recorder.h"
 
 namespace coord {
@@ -36,9 +38,7 @@ class StoryViewTest : public ::testing::Test {
     loader.define("serif.serifdata_t_three", &makeThree);
     loader.define("serif.serifdata_t_other", &makeOther);
     loader.define("serif.serifdata_t_module", &makeNotAScene);
-    setLogSink([this](std::string_view l) { log.emplace_back(l); });
   }
-  void TearDown() override { setLogSink({}); }
 
   static std::shared_ptr<RecordingView> view(const char* fid) { return std::make_shared<RecordingView>(fid); }
   static std::vector<std::string> whats(const RecordingView& v) {
@@ -47,13 +47,13 @@ class StoryViewTest : public ::testing::Test {
       out.push_back(c.what + (c.seq ? " " + std::to_string(c.seq) : std::string()));
     return out;
   }
-  std::vector<std::string> log;
+  testing::LogCapture log;
 };
 
 // Each test starts from a fresh runner, as before any enter.
 TEST_F(StoryViewTest, FinishSequenceBeforeAnyEnterFailsThenEnterStartsNormally) {
   EXPECT_THROW(StoryView_finishSequence(1), ScriptError);
-  EXPECT_THAT(log, ElementsAre("StoryView_finishSequence() 1"));
+  EXPECT_THAT(log.take(), ElementsAre("StoryView_finishSequence() 1"));
   auto v = view("t_three");
   StoryView_enter(v);
   ASSERT_GE(v->calls.size(), 2u);
@@ -74,7 +74,7 @@ TEST_F(StoryViewTest, PlaysEverySequenceThenFinishesAgainAndAgain) {
                                      "closeSequence 1", "openSequence 2", "exeStoryCommand 2", "exeStoryCommand 2",
                                      "closeSequence 2", "openSequence 3", "exeStoryCommand 3", "closeSequence 3",
                                      "finishStory", "finishStory"));
-  EXPECT_THAT(log, ElementsAre("StoryView_enter()", "seq1", "StoryView_finishSequence() 1", "seq2",
+  EXPECT_THAT(log.take(), ElementsAre("StoryView_enter()", "seq1", "StoryView_finishSequence() 1", "seq2",
                                "StoryView_finishSequence() 2", "seq3", "StoryView_finishSequence() 3",
                                "StoryView_finishSequence() 3"));
 }
@@ -86,18 +86,17 @@ TEST_F(StoryViewTest, TheRunnersCounterAloneDecidesTheNextSequence) {
   StoryView_finishSequence(-2);
   EXPECT_EQ(v->calls.back().what, "closeSequence");
   EXPECT_EQ(v->calls.back().seq, 3);
-  EXPECT_THAT(log, ::testing::Contains("StoryView_finishSequence() -2"));
+  EXPECT_THAT(log.take(), ::testing::Contains("StoryView_finishSequence() -2"));
 }
 
 TEST_F(StoryViewTest, EnteringAgainLoadsAfreshAndStartsAtOne) {
-  auto& loader = platform::ModuleLoader::global();
-  const int before = loader.buildCount("serif.serifdata_t_three");
+  const int before = testing::buildCount("serif.serifdata_t_three");
   auto first = view("t_three");
   StoryView_enter(first);
   StoryView_finishSequence(1);
   auto second = view("t_three");
   StoryView_enter(second);
-  EXPECT_EQ(loader.buildCount("serif.serifdata_t_three"), before + 2);
+  EXPECT_EQ(testing::buildCount("serif.serifdata_t_three"), before + 2);
   EXPECT_EQ(second->calls.at(1).what, "openSequence");
   EXPECT_EQ(second->calls.at(1).seq, 1);
   // The abandoned scene gets no finishStory.
@@ -123,10 +122,10 @@ TEST_F(StoryViewTest, ExitChangesNothing) {
   auto v = view("t_three");
   StoryView_enter(v);
   const auto calls = v->calls.size();
-  const auto lines = log.size();
+  log.take();
   StoryView_exit();
   EXPECT_EQ(v->calls.size(), calls);
-  EXPECT_EQ(log.size(), lines);
+  EXPECT_TRUE(log.take().empty());
   StoryView_finishSequence(1);
   EXPECT_EQ(v->calls.back().seq, 2);
 }
@@ -326,12 +325,10 @@ TEST(SceneScript, EachAnswerIsAFreshFunctionIssuingTheSameCommands) {
 }
 
 TEST(SceneScript, ASequenceBeforeInitFailsAfterItsLogLine) {
-  std::vector<std::string> log;
-  setLogSink([&](std::string_view l) { log.emplace_back(l); });
+  testing::LogCapture log;
   auto s = std::static_pointer_cast<SceneScript>(makeThree());
   EXPECT_THROW((*s->getSeqFunc(1))(), ScriptError);
-  EXPECT_THAT(log, ElementsAre("seq1"));
-  setLogSink({});
+  EXPECT_THAT(log.take(), ElementsAre("seq1"));
 }
 
 TEST(SceneScript, RecordsReachTheHostAsWritten) {
