@@ -47,7 +47,7 @@ constexpr auto kScene = scene(
   /* 20 */ seq(line({.text = "ようこそ、招待状を持つお嬢さん", .afterclose = true}, host(NORMAL1))),
   /* 21 */ seq(line({.text = "あなたが、わたしを呼んだんですか？", .afterclose = true}, me(SURPRISE))),
   /* 22 */ seq(line({.text = "いかにも。今宵は仮面の夜会だからね", .afterclose = true}, host(SMILE, 3))),
-  /* 23 */ seq(line({.text = "わたしは${username}。あなたは、だれなんですか？", .afterclose = true}, me(TROUBLE))),
+  /* 23 */ seq(line({.text = "わたしは${username}。お名前を聞いても……？", .afterclose = true}, me(TROUBLE))),
   /* 24 */ seq(line({.text = "名を聞くのは野暮というものさ。\n今夜は、だれもが仮面の下", .afterclose = true},
                     host(NORMAL1))),
   /* 25 */ seq(line({.text = "（月を背にした、この立ち姿……\nノワールさん……？）", .afterclose = false}, me(NORMAL3))),
