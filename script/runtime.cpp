@@ -6,21 +6,22 @@
 #include "script/fresh_runtime.h"
 
 namespace coord {
-namespace {
 
 // Never deleted (see runtime()); still reachable at exit, so no leak is reported.
 Runtime* gRuntime = nullptr;
 
-}  // namespace
+namespace detail {
+LogSinkSlot* gLogSinkSlot = nullptr;
+LogSinkSlot& makeLogSinkSlot() { return runtime().log; }
+}  // namespace detail
 
-Runtime& runtime() {
-  if (!gRuntime) gRuntime = new Runtime;
+Runtime& makeRuntime() {
+  if (!gRuntime) {
+    gRuntime = new Runtime;
+    detail::gLogSinkSlot = &gRuntime->log;
+  }
   return *gRuntime;
 }
-
-namespace detail {
-LogSinkSlot& logSinkSlot() { return runtime().log; }
-}  // namespace detail
 
 namespace platform {
 ModuleLoader& ModuleLoader::global() { return runtime().loader; }
@@ -28,7 +29,11 @@ ModuleLoader& ModuleLoader::global() { return runtime().loader; }
 
 namespace testing {
 // The fresh state is whole before the old one goes, in case an end reaches the package.
-void resetRuntime() { delete std::exchange(gRuntime, new Runtime); }
+void resetRuntime() {
+  auto* fresh = new Runtime;
+  detail::gLogSinkSlot = &fresh->log;
+  delete std::exchange(gRuntime, fresh);
+}
 }  // namespace testing
 
 }  // namespace coord

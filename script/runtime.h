@@ -72,6 +72,14 @@ struct Runtime {
 
 // The process's instance, made at first use. It is never destroyed, not at exit either,
 // so that none of the host's code (its view, its log sink) runs after main returns.
-Runtime& runtime();
+// The one instance, made on first use (see runtime.cpp). Read inline: every entry point
+// starts here.
+extern Runtime* gRuntime;
+Runtime& makeRuntime();
+[[gnu::always_inline]] inline Runtime& runtime() {
+  if (Runtime* r = gRuntime) [[likely]]
+    return *r;
+  return makeRuntime();
+}
 
 }  // namespace coord

@@ -18,8 +18,15 @@ struct LogSinkSlot {
   int running = 0;
   std::optional<LogSink> pending;
 };
-// The package's slot; it lives with the rest of the package's state.
-LogSinkSlot& logSinkSlot();
+// The package's slot; it lives with the rest of the package's state, which sets this
+// pointer when it is made. Read inline, as every story sequence writes two lines.
+extern LogSinkSlot* gLogSinkSlot;
+LogSinkSlot& makeLogSinkSlot();
+[[gnu::always_inline]] inline LogSinkSlot& logSinkSlot() {
+  if (LogSinkSlot* slot = gLogSinkSlot) [[likely]]
+    return *slot;
+  return makeLogSinkSlot();
+}
 void printToStdout(std::string_view line);
 void installPendingSink(LogSinkSlot& slot);
 
