@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "この学園の一番は、わたしじゃないのよ", .file = "1_14", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT})),
   /* 17 */ seq(unset({.id = 1, .pos = RIGHT}),
-               line({.text = "はい！……って、先輩、歩くの速い！", .afterclose = false},
+               line({.text = "えっ、だれが……って、先輩、歩くの速い！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 18 */ seq(line({.text = "（この学園、すごい人ばっかりだ……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                     {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
   /* 13 */ seq(line({.text = "コーデバトルも強いらしいよ"}, {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
   /* 14 */ seq(line({.text = "入学してすぐ、もう期待の新人だって"}, {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
-  /* 15 */ seq(line({.text = "ま、待って、レナちゃん！", .afterclose = false},
+  /* 15 */ seq(line({.text = "え、ええと……今のは、いったい……？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 10})),
   /* 16 */ seq(line({.text = "（嵐みたい……放課後に\nいったい何があるの？）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),

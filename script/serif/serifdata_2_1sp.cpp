@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
   /* 43 */ seq(line({.text = "ば、爆発……", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 44 */ seq(cmd(coord::STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = FADEOUT, .time = 1}})),
   /* 45 */ seq(fadeIn()),
-  /* 46 */ seq(line({.text = "あの……わたしにも\n何か手伝えることはある？", .afterclose = true},
+  /* 46 */ seq(line({.text = "あの……わたしにも\n何か手伝えること、ありますか？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SHY1, .balloon = 3})),
   /* 47 */ seq(unset({.id = 1, .pos = RIGHT, .type = 5}), unset({.id = kAvatar, .pos = LEFT})),
   /* 48 */ seq(set({.id = 2, .pos = LEFT, .type = 4}), set({.id = 4, .pos = RIGHT, .type = 5})),

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = "わっ！？　か、影がしゃべった！？", .afterclose = true}, avatar(SURPRISE, 6))),
   /* 10 */ seq(line({.text = cat<"わたしは", kStage5RoleName, "。\n生徒会を陰から支える者よ">, .afterclose = true},
                     shadow(SMILE, 3))),
-  /* 11 */ seq(line({.text = "（レナちゃんだよね？役になりきってる）", .afterclose = false}, avatar(SURPRISE, 8))),
+  /* 11 */ seq(line({.text = "（この声……どこかで聞いたような）", .afterclose = false}, avatar(SURPRISE, 8))),
   /* 12 */ seq(line({.text = "副会長さんが、もうひとり……？", .afterclose = true}, avatar(NORMAL3))),
   /* 13 */ seq(line({.text = "生徒会の秘密を守るのが、わたしの役目", .afterclose = true}, shadow(NORMAL1, 5))),
   /* 14 */ seq(line({.text = "（声まで低くしてる……）", .afterclose = true}, avatar(NORMAL3))),

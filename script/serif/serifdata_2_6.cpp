@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(line({.text = "うん……どうして仮面なんか？", .afterclose = true}, avatar(SURPRISE))),
   /* 16 */ seq(unset({.id = 5})),
   /* 17 */ seq(set({.id = 1, .pos = RIGHT, .type = 3}, kFadeIn)),
-  /* 18 */ seq(line({.text = "……さ、さっきは名乗りが途中だったわ", .afterclose = true}, masked(SHY1))),
+  /* 18 */ seq(line({.text = "……さ、さっきは話が途中だったわ", .afterclose = true}, masked(SHY1))),
   /* 19 */ seq(line({.text = "も、戻ってきた！？", .afterclose = true}, avatar(SURPRISE))),
   /* 20 */ seq(line({.text = "ふふふ……この仮面の下の\n素顔を知りたいのでしょう？", .afterclose = false},
                     masked(LAUGH, 2))),

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(set({.id = 28, .pos = RIGHT}, kFadeIn)),
   /* 10 */ seq(line(says("下校の時刻です。\nそこのあなた、止まりなさい"), president(5))),
   /* 11 */ seq(line(says("は、はい！止まります！"), me(SURPRISE, 3))),
-  /* 12 */ seq(line(says("ええ、${username}さん。\n名簿で、お名前は存じています"), president())),
+  /* 12 */ seq(line(says("よろしい、${username}さん。\n名簿で、お名前は存じています"), president())),
   /* 13 */ seq(line(says("どうしてわたしの名前を……"), me(NORMAL3))),
   /* 14 */ seq(line(says("わたしはこの学園の生徒会長。\n生徒のことはすべて把握しています"), president())),
   /* 15 */ seq(line(goesOn("わたし、ここの生徒じゃ……"), me(NORMAL3))),

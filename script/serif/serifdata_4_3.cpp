@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = LAUGH, .balloon = 5, .type = 8})),
   /* 14 */ seq(line({.text = "えっ、その声……ひかり先輩！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 15 */ seq(line({.text = cat<"いいえ、今のわたしは", kStage3RivalName, "。\nあの仮面の少女とは別人よ">, .afterclose = false},
+  /* 15 */ seq(line({.text = cat<"ええ、そのとおり。今日のわたしは\n", kStage3RivalName, "よ">, .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = LAUGH, .type = 8})),
   /* 16 */ seq(line({.text = "……って、もう少し驚きなさいよ！", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = SURPRISE, .type = 8})),

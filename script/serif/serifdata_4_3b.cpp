@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                     {.id = 99})),
   /* 14 */ seq(line({.text = "あっ！仮面が落ちて……！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 15 */ seq(line({.text = "ふふふっ、仮面がなくても\n薔薇の誇りは落ちないわ！", .afterclose = true},
+  /* 15 */ seq(line({.text = "ふふふっ、仮面がなくても\nわたしは真紅の仮面。いいわね？", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = LAUGH, .type = 8})),
   /* 16 */ seq(line({.text = "（笑ってごまかしてる先輩、かわいい）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SHY1})),

@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 37 */ seq(line({.text = "……はい、わかりました。\nやってみます！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 38 */ seq(line({.text = "そうこなくっちゃ！", .afterclose = false},
+  /* 38 */ seq(line({.text = "いいね、その返事！", .afterclose = false},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 39 */ seq(line({.text = "お題はもちろん、これ！", .afterclose = false},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),

@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = NORMAL1, .type = 4})),
   /* 11 */ seq(line({.text = "うん、だれにも言わない", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
-  /* 12 */ seq(line({.text = "また遊びに来てもいい？", .afterclose = true},
+  /* 12 */ seq(line({.text = "また遊びに来るね", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   // Mio starts at Miruru's call; these two records carry line keys, passed on as they are.
   /* 13 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,

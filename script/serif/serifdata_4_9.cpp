@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SURPRISE})),
   /* 23 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 24 */ seq(set({.id = 2, .pos = RIGHT, .type = 7})),
-  /* 25 */ seq(line({.text = "ミルルも元気そうだね！", .afterclose = true},
+  /* 25 */ seq(line({.text = "わっ、ちっちゃい子！あなたの友だち？", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = NORMAL1, .type = 7})),
   /* 26 */ seq(line({.text = "レナちゃん、潮風のにおいがする！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),

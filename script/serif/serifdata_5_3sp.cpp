@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = ANGRY, .type = 11})),
   /* 21 */ seq(line({.text = "先輩の花嫁のドレスを着たとき、\nわたしも夢を見てるみたいでした", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),
-  /* 22 */ seq(line({.text = "……あのドレス、大事にしてくれていたのね", .file = "1_127", .afterclose = false},
+  /* 22 */ seq(line({.text = "……あのドレス、覚えていてくれたのね", .file = "1_127", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
   /* 23 */ seq(line({.text = "でも夢を語るなら、\n実力で示さないとね", .file = "1_128", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = SERIOUS, .type = 11})),

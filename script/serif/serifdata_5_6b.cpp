@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .emotion = NORMAL1, .type = 10})),
   /* 8 */ seq(line({.text = "校長室……\nありがとうございます！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 3})),
-  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\nミルルが光ってるわよ", .afterclose = true},
+  /* 9 */ seq(line({.text = "？　あなたの肩のところ、\n何かが光ってるわよ", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .emotion = NORMAL1, .balloon = 3,
                     .type = 10})),
   /* 10 */ seq(line({.text = "（！？　ミルル、\nほかの人に見られちゃう！）", .afterclose = true},

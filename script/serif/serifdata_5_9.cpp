@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 22 */ seq(line({.text = cat<"わたしは", kName37, "。\n扉の行き先を知っているわ">, .afterclose = true},
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = NORMAL1, .type = 999})),
-  /* 23 */ seq(line({.text = "（扉を守る者……？\nノワールさんの仲間？）", .afterclose = false},
+  /* 23 */ seq(line({.text = "（扉の行き先……？\nノワールさんの仲間？）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 24 */ seq(line({.text = "それじゃあ、扉の場所を\n知ってるんですか！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = CRY}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（ミラージュ、\n消えちゃった……）", .afterclose = false},
+  /* 3 */ seq(line({.text = "（ミラージュ、\n夢に帰っちゃった……）", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = CRY})),
   /* 4 */ seq(line({.text = "ここは……学園長室？\nいつの間に……", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),

@@ -104,7 +104,7 @@ constexpr auto kScene = scene(
   /* 60 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 61 */ seq(set({.id = 4, .pos = LEFT, .type = 19})),
   /* 62 */ seq(set({.id = 3, .pos = RIGHT, .type = 1})),
-  /* 63 */ seq(line({.text = "よし、ミオ。\nどっちの色が映えるか勝負だ", .file = "2175_4_6", .afterclose = true},
+  /* 63 */ seq(line({.text = "よし、ミオ。\nどっちの色が映えるか、モデルに聞こう", .file = "2175_4_6", .afterclose = true},
                     {.id = 4, .pos = LEFT, .namepos = 1, .name = kName4, .emotion = SERIOUS, .type = 19})),
   /* 64 */ seq(line({.text = "い、いいよ……水色、負けないから！", .file = "2175_3_8", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SERIOUS, .balloon = 2, .type = 1})),
