@@ -22,7 +22,7 @@ constexpr Chara maker(std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage4Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 17, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……負けたわ。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, maker(5))),
+  /* 3 */ seq(line({.text = "……拍手が聞こえそうだった。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, maker(5))),
   /* 4 */ seq(line({.text = "この飾りは、ほどいてあげる。\nドレスはもう、このままで輝けるわ", .afterclose = true},
                    maker())),
   /* 5 */ seq(line({.text = "わあ……大切に持っていきます！", .afterclose = true}, avatar(NORMAL2, 2))),

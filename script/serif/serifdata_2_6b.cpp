@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true}, masked(ANGRY))),
   /* 8 */ seq(line({.text = "――タタタタッ！"}, {.id = 1, .pos = RIGHT, .type = 3}), unset({.id = 1})),
   /* 9 */ seq(line({.text = "……かけら、ちゃんと置いてってくれた", .afterclose = false}, avatar(NORMAL3))),
-  /* 10 */ seq(line({.text = "ひかり先輩、何を隠してるんだろう", .afterclose = true}, avatar(NORMAL3))),
+  /* 10 */ seq(line({.text = "『また』って……やっぱり、ひかり先輩だ", .afterclose = true}, avatar(NORMAL3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace
 

@@ -69,7 +69,7 @@ constexpr auto kScene = scene(
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),
   /* 35 */ seq(line({.text = "この旗のもとで、\nおまえの輝きを見せてみろ", .afterclose = true},
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .balloon = 3})),
-  /* 36 */ seq(line({.text = "（すごい迫力……！）", .afterclose = true},
+  /* 36 */ seq(line({.text = "（旗が、風に鳴ってる……！）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),
   /* 37 */ seq(line({.text = "衣装は、行進の心臓だ", .afterclose = false},
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),

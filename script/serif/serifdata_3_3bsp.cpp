@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(fadeIn()),
   /* 17 */ seq(set({.id = 1, .pos = LEFT, .emotion = NORMAL1, .type = 7})),
   /* 18 */ seq(line(says("もう下校の時間かあ", "2_127"), rena(NORMAL1))),
-  /* 19 */ seq(line(says("レナ、わたしの白衣のボタン、\n返してから帰りなさい", "1_80"), hikari(ANGRY))),
+  /* 19 */ seq(line(says("レナ、ボタンは今日じゅうに\n縫いつけて返しなさい", "1_80"), hikari(ANGRY))),
   /* 20 */ seq(line(says("はーい、わかってまーす！", "2_128"), rena(SMILE))),
   /* 21 */ seq(line(says("……今日のラボ、\n少しは楽しかったわ", "1_81"), hikari(NORMAL1))),
   /* 22 */ seq(unset({.id = 1, .pos = LEFT, .type = 7})),

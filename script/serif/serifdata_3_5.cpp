@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
   /* 28 */ seq(set({.id = 5, .pos = RIGHT})),
   /* 29 */ seq(line({.text = "旅人の服って、この国だと\nすごく目立つのかもね", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = NORMAL1})),
-  /* 30 */ seq(line({.text = "うう……なんだか緊張してきた", .afterclose = false},
+  /* 30 */ seq(line({.text = "うう……みんなにじろじろ見られてる", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 31 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 32 */ seq(set({.id = 22, .pos = RIGHT})),

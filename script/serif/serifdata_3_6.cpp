@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 10})),
   /* 15 */ seq(line({.text = "返すわ。\nあなたがわたしに勝てたらね", .afterclose = true},
                     {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .balloon = 9, .type = 1})),
-  /* 16 */ seq(line({.text = "ええっ、また試練！？", .afterclose = false},
+  /* 16 */ seq(line({.text = "そんな……ミルルを賭けて勝負なの！？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 17 */ seq(line({.text = "（この子、なんだか\nわたしに似てる……？）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

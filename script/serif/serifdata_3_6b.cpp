@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 12 */ seq(line({.text = "ふふ、それはあなたが確かめて", .afterclose = false},
                     {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
-  /* 13 */ seq(line({.text = "答えは、旅の終わりに\nきっと見つかるわ", .afterclose = false},
+  /* 13 */ seq(line({.text = "鏡はね、会いたい人の顔を\nうつすこともあるのよ", .afterclose = false},
                     {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
   /* 14 */ seq(line({.text = "えっ……今は教えてくれないの！？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),

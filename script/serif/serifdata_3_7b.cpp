@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),
   /* 14 */ seq(line(goesOn("（ミルル、ちゃんと待ってるかな）"), me(TROUBLE))),
   /* 15 */ seq(line(says("友だちは、もう次の扉に\n着いているでしょうか？"), me(NORMAL1))),
-  /* 16 */ seq(line(says("次の扉の前よ。\n水晶にはっきり映っているわ"), keeper(10))),
+  /* 16 */ seq(line(says("次の扉の前よ。\n水晶にはっきりうつっているわ"), keeper(10))),
   /* 17 */ seq(line(says("ありがとうございます！\n行ってみます"), me(SERIOUS))),
   /* 18 */ seq(fadeOut()));
 }  // namespace

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage8Title),
               bgm("bgm_ch_3")),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 27, .pos = RIGHT})),
-  /* 3 */ seq(line(goesOn("……負けたわ。完敗よ"), keeper(5))),
+  /* 3 */ seq(line(goesOn("……悔しい！シャッターが追いつかなかった"), keeper(5))),
   /* 4 */ seq(line(goesOn("でも、悔しいより先に\nわくわくしちゃった"), keeper())),
   /* 5 */ seq(line(says("記念にもう一枚、いい？"), keeper())),
   /* 6 */ seq(narration({.text = "パシャッ！"})),

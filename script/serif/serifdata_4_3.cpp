@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = SHY2, .type = 8})),
   /* 23 */ seq(line({.text = "決意の扉をくぐった者なら、\nこのわたしを越えてみなさい！", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = LAUGH, .balloon = 2, .type = 8})),
-  /* 24 */ seq(line({.text = "ええっ！？いきなり！？", .afterclose = true},
+  /* 24 */ seq(line({.text = "こ、ここで勝負ですか！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),
   /* 25 */ seq(line({.text = "ふふふっ、驚くのはまだ早いわよ！", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = LAUGH, .type = 8})),

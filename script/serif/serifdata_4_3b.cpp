@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
   /* 20 */ seq(line({.text = "――タタタッ……"},
                     {.id = 99})),
   /* 21 */ seq(unset({.id = 1, .pos = RIGHT, .type = 8})),
-  /* 22 */ seq(line({.text = "……嵐みたいな先輩", .afterclose = true},
+  /* 22 */ seq(line({.text = "……最後まで、にぎやかな先輩", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 6})),
   /* 23 */ seq(set({.id = 5, .pos = RIGHT})),
   /* 24 */ seq(line({.text = "もう、ひやひやしたよ……", .afterclose = true},

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(line({.text = "われこそはという方は、\nどうぞ前へ！", .afterclose = true},
                     {.id = 99, .name = kShopOwnerName})),
   /* 18 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 2, .pos = RIGHT, .type = 8})),
-  /* 19 */ seq(line({.text = "（すごい人……！\n緊張してきた）", .afterclose = true},
+  /* 19 */ seq(line({.text = "（すごい人……！\n手のひらに汗が……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),
   /* 20 */ seq(line({.text = "大丈夫だって！\nいつもどおりでいこう", .file = "2_159", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 8})),

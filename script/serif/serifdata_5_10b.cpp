@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 24 */ seq(line({.text = "よし、探しに行こう！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 3})),
-  /* 25 */ seq(line({.text = "新しい扉が、わたしを待ってる", .afterclose = true},
+  /* 25 */ seq(line({.text = "ひとりでも、前に進まなきゃ", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 26 */ seq(fadeOut()));
 }  // namespace

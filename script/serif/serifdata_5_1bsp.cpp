@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 1, .pos = RIGHT, .type = 11}, kFadeIn)),
   /* 3 */ seq(line({.text = "やった……勝てた！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 5})),
-  /* 4 */ seq(line({.text = "……あなたの実力は、本物ね", .file = "1_114", .afterclose = false},
+  /* 4 */ seq(line({.text = "……ラボを任されるだけはあるわね", .file = "1_114", .afterclose = false},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT, .type = 11})),
   /* 5 */ seq(line({.text = "あなたのコーデ、マシンの\n答えよりずっとすてきだった", .file = "1_115", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 6})),
   /* 18 */ seq(unset({.id = 2, .pos = RIGHT, .type = 11})),
   /* 19 */ seq(set({.id = 1, .pos = RIGHT, .type = 11})),
-  /* 20 */ seq(line({.text = "ただし！次の実験が失敗したら\n後片付けはあなたも手伝うのよ", .file = "1_119",
+  /* 20 */ seq(line({.text = "ただし！次の実験が失敗したら\nあなたにも片付けてもらうわよ", .file = "1_119",
                      .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = ANGRY, .type = 11})),
   /* 21 */ seq(fadeOut()));

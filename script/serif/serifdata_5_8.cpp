@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 8, .pos = RIGHT, .type = 2}, kFadeIn)),
   /* 16 */ seq(line({.text = "わっ！？だ、だれですか！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 17 */ seq(line({.text = "この学校の警備員さ", .afterclose = false},
+  /* 17 */ seq(line({.text = "この学園の警備員さ", .afterclose = false},
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .type = 2})),
   /* 18 */ seq(line({.text = "こんな夜ふけに、\nきみは何をしているのかな", .afterclose = true},
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 3, .type = 2})),

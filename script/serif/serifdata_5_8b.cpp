@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage8Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 8, .pos = RIGHT, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "見事だ！実に美しい一着だったよ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……すばらしい。実に美しい一着だったよ", .afterclose = false},
                    {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
   /* 4 */ seq(line({.text = "きみの覚悟、しかと見届けた", .afterclose = true},
                    {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),

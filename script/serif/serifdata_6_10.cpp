@@ -106,7 +106,7 @@ constexpr auto kScene = scene(
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 49 */ seq(line({.text = "あの子は、あなたが扉を\n越えてくるのを待っている", .afterclose = false},
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
-  /* 50 */ seq(line({.text = "自分の夢を、妹に\nたくすためにね", .afterclose = false},
+  /* 50 */ seq(line({.text = "自分の夢を、妹に\n託すためにね", .afterclose = false},
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 51 */ seq(line({.text = "行きなさい。あの子は、\n扉の向こうにいるわ", .afterclose = true},
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),

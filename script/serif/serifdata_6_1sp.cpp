@@ -86,7 +86,7 @@ constexpr auto kScene = scene(
   /* 48 */ seq(set({.id = 4, .pos = LEFT, .type = 19})),
   /* 49 */ seq(line({.text = "ねえミオ、最初の服は\nボクに決めさせてよ", .file = "2175_4_4", .afterclose = false},
                     {.id = 4, .pos = LEFT, .namepos = 1, .name = kName4, .emotion = SMILE, .type = 19})),
-  /* 50 */ seq(line({.text = "燃えるような赤がいいな！", .file = "2175_4_5", .afterclose = true},
+  /* 50 */ seq(line({.text = "ぱっと目立つ赤がいいな！", .file = "2175_4_5", .afterclose = true},
                     {.id = 4, .pos = LEFT, .namepos = 1, .name = kName4, .emotion = LAUGH, .balloon = 9, .type = 19})),
   /* 51 */ seq(line({.text = "えっ、赤……？\nわたしは水色がよかったな", .file = "2175_3_7", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SAD, .type = 1})),

@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 30 */ seq(line({.text = "うん。先輩が驚くような\nパーティーにしよう", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
-  /* 31 */ seq(line({.text = "（未来色の鏡に、\nみんなの笑顔を映したいな）", .afterclose = true},
+  /* 31 */ seq(line({.text = "（未来色の鏡に、\nみんなの笑顔をうつしたいな）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 32 */ seq(fadeOut()));
 }  // namespace

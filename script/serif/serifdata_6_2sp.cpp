@@ -101,7 +101,7 @@ constexpr auto kScene = scene(
   /* 56 */ seq(unset({.id = 3, .pos = RIGHT, .type = 1})),
   /* 57 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 58 */ seq(set({.id = 1, .pos = RIGHT, .type = 21})),
-  /* 59 */ seq(line({.text = "これは、未来の服を\n映し出す鏡なの", .file = "2176_1_6", .afterclose = true},
+  /* 59 */ seq(line({.text = "これは、未来の服を\nうつし出す鏡なの", .file = "2176_1_6", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 21})),
   /* 60 */ seq(line({.text = "未来の服……！？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),

@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
               title(kStage4Title)),
   // The assistant has run up to Kaede before the avatar is back from the battle.
   /* 2 */ seq(set({.id = 45, .pos = LEFT}, kFadeIn), set({.id = 44, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……負けたわ。文句なしね", .afterclose = true}, kaede(3))),
+  /* 3 */ seq(line({.text = "……見事な舞台だったわ。文句なしね", .afterclose = true}, kaede(3))),
   /* 4 */ seq(line({.text = "カエデさん、見てください！\n客席のうしろに、あの子が", .afterclose = true},
                    kAssistant)),
   /* 5 */ seq(unset({.id = 45, .pos = LEFT})),

@@ -137,7 +137,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 72 */ seq(line({.text = "あっ、新郎さんが来たよ！", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SURPRISE, .type = 24})),
-  /* 73 */ seq(line({.text = "緊張してきた……", .afterclose = true},
+  /* 73 */ seq(line({.text = "付き添いなんて初めてで……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 74 */ seq(line({.text = "みなさん、今日は森まで\nありがとうございます", .afterclose = false},
                     {.id = 99, .namepos = 2, .name = kE9_3GroomName})),
