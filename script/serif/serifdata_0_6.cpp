@@ -16,7 +16,7 @@ constexpr Chara miruru(Emotion emotion) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_004_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
               set({.id = 5, .pos = RIGHT}, kFadeIn), set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"), fadeIn()),
-  /* 2 */ seq(line({.text = "着いた！ここがバトル会場の入り口だよ", .file = "5_25", .afterclose = false}, miruru(NORMAL1))),
+  /* 2 */ seq(line({.text = "着いた！ここがバトル会場の入口だよ", .file = "5_25", .afterclose = false}, miruru(NORMAL1))),
   /* 3 */ seq(line({.text = "この先には、いくつもの\nステージが続いているの", .file = "5_26", .afterclose = false},
                    miruru(NORMAL1))),
   /* 4 */ seq(line({.text = "ステージごとに、待っている相手がいるんだ", .file = "5_27", .afterclose = false}, miruru(NORMAL1))),

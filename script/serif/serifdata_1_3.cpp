@@ -66,7 +66,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1})),
   /* 29 */ seq(line({.text = "き、緊張してきた……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 3})),
-  /* 30 */ seq(line({.text = "ふふ、そんな顔をしないで。\n取って食べたりしないわよ", .file = "1_10", .afterclose = false},
+  /* 30 */ seq(line({.text = "ふふ、そんな顔をしないで。\n取って食ったりしないわよ", .file = "1_10", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT})),
   /* 31 */ seq(line({.text = cat<"<", kStage3Colour, ">", kStage3Phrase, "</", kStage3Colour, ">で勝負よ\n",
                                  "先輩の実力、見せてあげる">,

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "入学してすぐ、もう期待の新人だって"}, {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
   /* 15 */ seq(line({.text = "え、ええと……今のは、いったい……？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 10})),
-  /* 16 */ seq(line({.text = "（嵐みたい……放課後に\nいったい何があるの？）", .afterclose = true},
+  /* 16 */ seq(line({.text = "（嵐みたい……放課後に\n何があるんだろう？）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 17 */ seq(line({.text = "月島さん、もう廊下の向こうだよ"}, {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
   /* 18 */ seq(set({.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2}, kFadeIn)),

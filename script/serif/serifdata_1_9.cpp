@@ -93,7 +93,7 @@ constexpr auto kScene = scene(
   /* 52 */ seq(line({.text = "ひかりが、やさしい！？", .file = "2_29", .afterclose = true},
                     {.id = 2, .pos = LEFT, .namepos = 1, .name = kName2, .emotion = SURPRISE})),
   /* 53 */ seq(unset({.id = 1}, kFadeOut), set({.id = 4, .pos = RIGHT}, kFadeIn)),
-  /* 54 */ seq(line({.text = "やれやれ、にぎやかだね", .file = "4_28", .afterclose = false},
+  /* 54 */ seq(line({.text = "ふふ、にぎやかだね", .file = "4_28", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1})),
   // Akira's turn goes on across the change of cast.
   /* 55 */ seq(line({.text = "でも、にぎやかなのはボクも好きだよ", .file = "4_29", .afterclose = false},

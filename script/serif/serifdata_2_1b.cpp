@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(line({.text = "クッキー、もらいそびれちゃった……", .afterclose = true}, miruru(RIGHT, NORMAL1))),
   /* 20 */ seq(line({.text = "ふふっ。でも、宝物はもらえたよ", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 21 */ seq(line({.text = "${username}、やったね！\nひとつめのかけら、ゲットだよ", .afterclose = false},
+  /* 21 */ seq(line({.text = "${username}、やったね！\n七不思議のかけら、ひとつめゲットだよ", .afterclose = false},
                     miruru(RIGHT, NORMAL1))),
   /* 22 */ seq(line({.text = "この調子で、七不思議を全部調べよう！", .afterclose = true}, miruru(RIGHT, NORMAL1))),
   /* 23 */ seq(fadeOut()));

@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "ひゃっ！？ひ、人がいた……！", .afterclose = true}, avatar(SURPRISE, 6))),
   /* 15 */ seq(unset({.id = 17})),
   /* 16 */ seq(set({.id = 5, .pos = RIGHT, .name = kName5})),
-  /* 17 */ seq(line({.text = "ドレス持ってる……えへへ、挟みうちする？", .afterclose = true}, miruru(SHY1, 5))),
+  /* 17 */ seq(line({.text = "ドレス持ってる……！挟みうちする？", .afterclose = true}, miruru(SHY1, 5))),
   /* 18 */ seq(unset({.id = 5, .name = kName5})),
   /* 19 */ seq(set({.id = 17, .pos = RIGHT, .name = kUnknownName})),
   /* 20 */ seq(line({.text = "もう……しつこいわね！\n向こうにも人がいるなんて", .afterclose = true},

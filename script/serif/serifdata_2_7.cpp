@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "でも、夜の音楽室なら\nだれの目も気にならないから", .afterclose = true},
                     pianist(kName18))),
   /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, avatar(TROUBLE))),
-  /* 18 */ seq(line({.text = "（七不思議の正体は、みんな\nだれかの秘密なんだ）", .afterclose = false},
+  /* 18 */ seq(line({.text = "（夜にしか弾けない理由が、\nあったんだ）", .afterclose = false},
                     avatar(NORMAL3, 8))),
   /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, avatar(NORMAL3))),
   /* 20 */ seq(line({.text = "……この子のこと？わたしの音で光るの", .afterclose = false}, pianist(kName18))),

@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, avatar(NORMAL3))),
   /* 9 */ seq(line({.text = "それと……ひとつ、\n気になることがあるの", .afterclose = false}, kPianist)),
   /* 10 */ seq(line({.text = "夜の学園で、光る何かを見たのよ", .afterclose = false}, kPianist)),
-  /* 11 */ seq(line({.text = "中庭のほうで光っていたわ", .afterclose = true}, kPianist)),
+  /* 11 */ seq(line({.text = "花壇のある、中庭のほうよ", .afterclose = true}, kPianist)),
   /* 12 */ seq(line({.text = "もしかして、かけら……！？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 13 */ seq(line({.text = "中庭ですね。行ってみます！", .afterclose = true}, avatar(NORMAL1))),

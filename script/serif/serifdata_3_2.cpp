@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = SURPRISE, .type = 6})),
   /* 15 */ seq(line({.text = "ご、ごめん！つい……", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 16 */ seq(line({.text = "（この国では、アキラくんが\n試練の騎士なんだ……）", .afterclose = true},
+  /* 16 */ seq(line({.text = "（騎士の服、すごく\n似合ってる……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 17 */ seq(line({.text = "この先へ進みたいなら、\nボクの試練を受けてもらう", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = NORMAL1, .type = 6})),

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .balloon = 11})),
   /* 20 */ seq(line({.text = "はい。試練を受けに来ました", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 21 */ seq(line({.text = "（声の大きい人だなあ……）", .afterclose = true},
+  /* 21 */ seq(line({.text = "（旗より声のほうが目立ってる……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 22 */ seq(line({.text = "よろしい！このパレードは、\n試練の国の名物だ", .afterclose = false},
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),

@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = SLEEP, .balloon = 11, .type = 4})),
   /* 23 */ seq(line({.text = "ミオちゃん、そのお洋服……！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 3})),
-  /* 24 */ seq(line({.text = "だれも知らない街でフリルを着たい……\n何週間か前、そう願ったら扉が開いたの", .afterclose = true},
+  /* 24 */ seq(line({.text = "だれも知らない街でフリルを着たい……\nそう決めたら、扉が開いたの", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = NORMAL1, .type = 4})),
   /* 25 */ seq(line({.text = "すごく似合ってる！", .afterclose = false}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 26 */ seq(line({.text = "図書委員のミオちゃんとは\n別人みたい", .afterclose = true},

@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = TROUBLE, .type = 999})),
   /* 11 */ seq(line({.text = "よく聞いて。扉はもう、\nあなたのすぐそばにある", .afterclose = false},
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SERIOUS, .balloon = 10, .type = 999})),
-  /* 12 */ seq(line({.text = "でも、最後の扉の前には\nあなたの知っている子が立つ", .afterclose = false},
+  /* 12 */ seq(line({.text = "でも、この学園の扉の前には\nあなたの知っている子が立つ", .afterclose = false},
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SERIOUS, .type = 999})),
   /* 13 */ seq(line({.text = "その子に勝てたら、\n扉はきっと開くわ", .afterclose = true},
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = NORMAL3, .type = 999})),

@@ -76,7 +76,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = SMILE, .balloon = 6, .type = 20})),
   /* 31 */ seq(line({.text = "コーデバトル、ですね？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 32 */ seq(line({.text = "話が早いわね", .afterclose = false},
+  /* 32 */ seq(line({.text = "ええ、そのとおりよ", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = NORMAL1, .type = 20})),
   /* 33 */ seq(line({.text = "でも、今すぐじゃないわ", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = NORMAL1, .type = 20})),
