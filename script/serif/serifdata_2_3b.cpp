@@ -21,7 +21,7 @@ constexpr Chara keeper(std::optional<int> balloon = std::nullopt) {
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage3Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 16, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……見事ね。静かで美しいコーデだった", .afterclose = false}, keeper())),
+  /* 3 */ seq(line({.text = "……認めるわ。静かで美しいコーデだった", .afterclose = false}, keeper())),
   /* 4 */ seq(line({.text = "この本を貸してあげる。\nかけらは、挟んだままにしておいたわ", .afterclose = true}, keeper(11))),
   /* 5 */ seq(line({.text = "大切にお借りします！\nシオリ先輩も、すてきでした", .afterclose = true},
                    {.id = kAvatar, .emotion = NORMAL1})),

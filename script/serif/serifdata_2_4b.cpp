@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(line({.text = "……あれ？マリ先輩、泣いてます？", .afterclose = true}, avatar(NORMAL2))),
   /* 25 */ seq(unset({.id = 17})),
   /* 26 */ seq(set({.id = 5, .pos = RIGHT})),
-  /* 27 */ seq(line({.text = "うれし泣きってやつだね、えへへ", .afterclose = true},
+  /* 27 */ seq(line({.text = "うれし泣きってやつだね、きっと", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SHY1, .balloon = 5})),
   /* 28 */ seq(fadeOut()));
 }  // namespace

@@ -47,7 +47,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 22 */ seq(line({.text = "ミルル、どこにいるの？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 23 */ seq(line({.text = "（ミルルに、早く\n知らせなきゃ）", .afterclose = false},
+  /* 23 */ seq(line({.text = "（扉が開いたって、\nミルルに早く知らせなきゃ）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 24 */ seq(line({.text = "よし、探しに行こう！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 3})),

@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SURPRISE, .type = 10})),
   /* 10 */ seq(unset({.id = 4, .pos = RIGHT, .type = 10})),
   /* 11 */ seq(delay(1)),
-  /* 12 */ seq(line({.text = "アキラくん、首をかしげたまま……"}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+  /* 12 */ seq(line({.text = "アキラくん、そんなに首をかしげないで……"}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 13 */ seq(line({.text = "（試練の国の審査員と同じ……\nこのアキラくんは、わたしを知らない）"},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 14 */ seq(fadeOut()));

@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 8 */ seq(line({.text = "ふたりとも、どうしたの？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 9 */ seq(line({.text = "あ、キミ！\nちょうどいいところに", .file = "2176_4_3", .afterclose = true},
+  /* 9 */ seq(line({.text = "あ、キミ！\nちょっと聞いてよ", .file = "2176_4_3", .afterclose = true},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SURPRISE, .balloon = 5, .type = 19})),
   /* 10 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 11 */ seq(set({.id = 1, .pos = LEFT, .type = 21})),

@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = "ただいま！陸上部の\n合宿から帰ってきたよ！", .file = "2177_2_1", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 22})),
   /* 8 */ seq(set({.id = 1, .pos = LEFT, .type = 21})),
-  /* 9 */ seq(line({.text = "おかえり、レナ。\nちょうどいいところに来たわ", .file = "2177_1_1", .afterclose = true},
+  /* 9 */ seq(line({.text = "おかえり、レナ。\nあなたに話があるの", .file = "2177_1_1", .afterclose = true},
                    {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = NORMAL1, .type = 21})),
   /* 10 */ seq(line({.text = "え、なになに？\n何かあったの？", .file = "2177_2_2", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SURPRISE, .balloon = 6, .type = 22})),

@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kName8, .emotion = NORMAL1, .type = 4})),
   /* 25 */ seq(unset({.id = 1, .pos = LEFT, .type = 20})),
   /* 26 */ seq(set({.id = kAvatar, .pos = LEFT})),
-  /* 27 */ seq(line({.text = "……おや、聞いていたのかい", .afterclose = true},
+  /* 27 */ seq(line({.text = "……ふむ、聞いていたのかい", .afterclose = true},
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kName8, .emotion = SURPRISE, .type = 4})),
   /* 28 */ seq(line({.text = "ノワールさん、どうして\nわたしを止めるんですか？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS, .balloon = 8})),
