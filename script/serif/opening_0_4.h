@@ -63,7 +63,7 @@ consteval auto guideArrives(Command firstLine) {
                       .afterclose = true},
                      miruru(NORMAL1))),
     /* 22 */ seq(line({.text = "コーデで競うバトルが、\nこの街のあちこちであるの？", .afterclose = true}, avatar(NORMAL3))),
-    /* 23 */ seq(line({.text = "会場ごとに、着こなしの力を競うの", .file = "5_6", .afterclose = false}, miruru(SMILE))),
+    /* 23 */ seq(line({.text = "会場ごとに、着こなしの力を比べ合うの", .file = "5_6", .afterclose = false}, miruru(SMILE))),
     // She lets the avatar take that in before going on.
     /* 24 */ seq(line({.text = "勝つほどに、新しい場所へ行けるんだ", .file = "5_7", .afterclose = true}, miruru(NORMAL1))),
     /* 25 */ seq(line({.text = "そして、いちばん輝いた人は\n夢の扉を開けられるって言われてるの", .file = "5_8",

@@ -124,7 +124,7 @@ constexpr auto kScene = scene(
   /* 63 */ seq(line({.text = "でも今日は、なんだか機嫌が悪そう……", .file = "3_14", .afterclose = true}, mio(NORMAL1))),
   /* 64 */ seq(line({.text = "わたし、来ちゃまずかったかな", .afterclose = false}, avatar(TROUBLE))),
   /* 65 */ seq(line({.text = "ひかり先輩に認めてもらえるか\n心配になってきた……", .afterclose = false}, avatar(NORMAL3))),
-  /* 66 */ seq(line({.text = "どうしよう……", .afterclose = true}, avatar(NORMAL3))),
+  /* 66 */ seq(line({.text = "でも、ここで帰るのはいやだな", .afterclose = true}, avatar(NORMAL3))),
   /* 67 */ seq(unset({.id = 3}, kFadeOut), set({.id = 1, .pos = RIGHT, .namepos = 2}, kFadeIn)),
   /* 68 */ seq(line({.text = "……別に、機嫌なんて悪くないわ", .file = "1_1", .afterclose = false},
                     cast(1, RIGHT, kName1, BADMOOD))),

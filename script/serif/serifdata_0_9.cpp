@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = "でも、あのふたりと同じだと思わないで", .afterclose = true}, zero(SMILE))),
   /* 19 */ seq(line({.text = "はい、全力でいきます！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 20 */ seq(line({.text = "覚えておいて。大事なのは\nお題をどう表現するか", .afterclose = false}, zero(NORMAL1))),
+  /* 20 */ seq(line({.text = "覚えておいて。勝負を分けるのは\nお題をどう表現するか", .afterclose = false}, zero(NORMAL1))),
   /* 21 */ seq(line({.text = "服の組み合わせで、気持ちを伝えるの", .afterclose = true}, zero(NORMAL1))),
   /* 22 */ seq(line({.text = "うーん、考えたこともなかった……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),

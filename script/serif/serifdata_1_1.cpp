@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = SMILE})),
   /* 23 */ seq(line({.text = "……うん、わかった。負けないよ！", .afterclose = true},
                     {.id = kAvatar, .namepos = 1, .emotion = NORMAL1})),
-  /* 24 */ seq(line({.text = "それでこそ、わたしの妹ね。\nそれじゃあ、お題を発表するわ", .file = "6_15", .afterclose = false},
+  /* 24 */ seq(line({.text = "それでこそ、わたしの妹ね。\nお題は、お姉ちゃんが決めるわよ", .file = "6_15", .afterclose = false},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = NORMAL1})),
   /* 25 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .file = "6_16", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = NORMAL1, .balloon = 5})),

@@ -103,7 +103,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1})),
   /* 58 */ seq(line({.text = "うん。全力でいくよ！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 59 */ seq(line({.text = "ふふ……楽しみだな", .file = "4_31", .afterclose = false},
+  /* 59 */ seq(line({.text = "ふう……やっと目が覚めてきたよ", .file = "4_31", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SLEEP})),
   /* 60 */ seq(line({.text = cat<"<", kStage9Colour, ">", kStage9Phrase, "</", kStage9Colour, ">で勝負だ！">,
                      .file = "4_32", .afterclose = true},

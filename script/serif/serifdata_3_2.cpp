@@ -61,7 +61,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = ANGRY, .type = 6})),
   /* 26 */ seq(line({.text = "えっ……！？の、望むところだよ！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 27 */ seq(line({.text = "全力でいくよ。覚悟はいいね？", .afterclose = true},
+  /* 27 */ seq(line({.text = "遠慮はしないよ。覚悟はいいね？", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = ANGRY, .balloon = 6,
                      .type = 6})),
   /* 28 */ seq(line({.text = "（騎士のアキラくん……\n目が、本気だ……！）", .afterclose = true},

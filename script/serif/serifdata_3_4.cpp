@@ -92,7 +92,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
   /* 43 */ seq(line({.text = "では、試験を始めるわ", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
-  /* 44 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負よ。飾らずにね">, .afterclose = true},
+  /* 44 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負よ。素顔でね">, .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
   /* 45 */ seq(fadeOut()));
 }  // namespace

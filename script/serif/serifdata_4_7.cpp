@@ -98,7 +98,7 @@ constexpr auto kScene = scene(
   /* 56 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 57 */ seq(line({.text = "ふつうなんかじゃないです！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS, .balloon = 10})),
-  /* 58 */ seq(line({.text = "ヨゾラさんのドレス、\nすごくすてきでした", .afterclose = false},
+  /* 58 */ seq(line({.text = "ヨゾラさんのドレス、\nすごくすてきです", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 59 */ seq(line({.text = "それに、待ち続けるのって\nすごく強い気持ちだと思います", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(fadeIn()),
   /* 11 */ seq(set({.id = 2, .pos = RIGHT, .type = 20}), set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL1})),
   /* 12 */ seq(line({.text = "おはよう、レナちゃん。今日は早いんだね", .afterclose = true}, me(NORMAL1))),
-  /* 13 */ seq(line({.text = "${username}、おはよう！朝いちばんに会いたくて", .afterclose = true}, rena(SMILE))),
+  /* 13 */ seq(line({.text = "${username}、おはよう！朝一番に会いたくて", .afterclose = true}, rena(SMILE))),
   /* 14 */ seq(line({.text = "わたしに？どうしたの？", .afterclose = true}, me(SURPRISE, 6))),
   /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true}, rena(TROUBLE))),
   /* 16 */ seq(line({.text = "ミルルがいなくなってから、毎晩\n白い羽と、大きな扉の夢を見るの", .afterclose = true}, me(NORMAL3))),

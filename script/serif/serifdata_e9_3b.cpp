@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 9 */ seq(line({.text = "付き添いのお礼だってさ", .afterclose = false},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 24})),
-  /* 10 */ seq(line({.text = "大事にしてあげてね", .afterclose = true},
+  /* 10 */ seq(line({.text = "ふふ……大事にしてあげてね", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SLEEP, .type = 24})),
   /* 11 */ seq(line({.text = "うん、ずっと大事にする！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE, .balloon = 3})),
