@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = 11, .pos = LEFT, .namepos = 2}, kFadeIn), set({.id = 12, .pos = RIGHT})),
   /* 7 */ seq(line({.text = "ねえ、あの子じゃない？", .afterclose = true},
                    {.id = 11, .pos = LEFT, .namepos = 1, .name = kUnknownName})),
-  /* 8 */ seq(line({.text = "うん。説明会の日に、バトルしてた子", .afterclose = true},
+  /* 8 */ seq(line({.text = "うん。フェスの会場で、バトルしてた子", .afterclose = true},
                    {.id = 12, .pos = RIGHT, .namepos = 2, .name = kUnknownName})),
   /* 9 */ seq(unset({.id = 11, .pos = LEFT})),
   /* 10 */ seq(set({.id = kAvatar, .pos = LEFT})),

@@ -64,7 +64,7 @@ constexpr auto kScene = scene(
   /* 27 */ seq(line({.text = "遠慮はしないよ。覚悟はいいね？", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = ANGRY, .balloon = 6,
                      .type = 6})),
-  /* 28 */ seq(line({.text = "（騎士のアキラくん……\n目が、本気だ……！）", .afterclose = true},
+  /* 28 */ seq(line({.text = "（騎士のアキラくん……\nいつもの笑顔が、消えてる）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 29 */ seq(line({.text = "では、お題を告げよう", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = SERIOUS, .type = 6})),

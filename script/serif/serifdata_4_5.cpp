@@ -56,7 +56,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 26 */ seq(line({.text = "でしょ？\nあたしの自慢のビタミンカラー！", .afterclose = true},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
-  /* 27 */ seq(line({.text = "見てるだけで、顔が上がりそうです", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+  /* 27 */ seq(line({.text = "なんだか、前を向けそうです", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 28 */ seq(line({.text = "あなた、今日はずっと\n下を向いて歩いてたでしょ", .afterclose = false},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 29 */ seq(line({.text = "そういうの、見てるとほっとけないの", .afterclose = false},

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 11})),
   /* 14 */ seq(line({.text = "見ててよ、せーのっ！", .file = "2_182", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = LAUGH, .type = 11})),
-  /* 15 */ seq(line({.text = "ま、待って、まだ心の準備が……", .file = "1_122", .afterclose = true},
+  /* 15 */ seq(line({.text = "ま、待って、白衣がまだ……", .file = "1_122", .afterclose = true},
                     {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = SHY2, .type = 11})),
   /* 16 */ seq(line({.text = "――ボフンッ！", .afterclose = true}, {.id = 99})),
   /* 17 */ seq(unset({.id = 1, .pos = LEFT, .type = 11})),

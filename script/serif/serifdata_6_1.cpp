@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
   /* 28 */ seq(line({.text = "そう！この春の新作コーデ、\nずっと見せたかったんだ", .afterclose = false}, rena(SMILE))),
   /* 29 */ seq(line({.text = "わたしに勝てたら、笑顔で送り出してあげる", .afterclose = true}, rena(NORMAL1))),
   /* 30 */ seq(line({.text = "もし、負けちゃったら？", .afterclose = false}, me(TROUBLE))),
-  /* 31 */ seq(line({.text = "（レナちゃん、本気の顔だ……）", .afterclose = true}, me(NORMAL3))),
+  /* 31 */ seq(line({.text = "（レナちゃん、一歩も引く気がない……）", .afterclose = true}, me(NORMAL3))),
   /* 32 */ seq(line({.text = "そのときは、何度でも挑んでおいで！", .afterclose = true}, rena(SMILE))),
   /* 33 */ seq(line({.text = "わかった！\u3000全力でいくね", .afterclose = true}, me(SERIOUS, 10))),
   /* 34 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true}, rena(SMILE))),

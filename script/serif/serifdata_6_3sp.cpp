@@ -84,7 +84,7 @@ constexpr auto kScene = scene(
   /* 45 */ seq(set({.id = 1, .pos = LEFT, .emotion = NORMAL1, .type = 21})),
   /* 46 */ seq(line({.text = "ひかり、どうして\nわたしなの？", .file = "2177_2_7", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = TROUBLE, .balloon = 3, .type = 22})),
-  /* 47 */ seq(line({.text = "あなたなら、研究会の未来を\n開けると思ったからよ", .file = "2177_1_2", .afterclose = true},
+  /* 47 */ seq(line({.text = "あなたなら、研究会の未来を\n切り開けると思ったからよ", .file = "2177_1_2", .afterclose = true},
                     {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = NORMAL1, .type = 21})),
   /* 48 */ seq(line({.text = "ひかり……", .file = "2177_2_8", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = CRY, .balloon = 10, .type = 22})),

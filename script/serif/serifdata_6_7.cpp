@@ -117,7 +117,7 @@ constexpr auto kScene = scene(
   /* 55 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 1, .pos = RIGHT, .type = 20})),
   /* 56 */ seq(line({.text = "お待たせしました！準備できました", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 57 */ seq(line({.text = "迷いのない顔ね。それでこそよ", .afterclose = false},
+  /* 57 */ seq(line({.text = "鐘が鳴る前に戻ったわね。感心よ", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = NORMAL1, .type = 20})),
   /* 58 */ seq(line({.text = cat<"それじゃあ、", tagged<kStage7Colour, kStage7Phrase>, "\nその光で勝負よ。照らしてみせなさい">, .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = NORMAL1, .type = 20})),
