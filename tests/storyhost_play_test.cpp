@@ -1,10 +1,13 @@
-// storyhost play: the golden trace of a real scene, and the exit statuses.
+// storyhost play: every scene's golden trace, the trace's shape, and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/held_modules.h"
 #include "tests/storyhost_run.h"
 
 namespace coord::testing {
@@ -17,12 +20,45 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-// The whole JSON Lines trace of "0_7", call for call. Regenerate after a deliberate
-// change of the scene with: storyhost play 0_7 --json > tests/golden/0_7.jsonl
-TEST(StoryhostPlay, GoldenTraceOfScene0_7) {
-  auto r = runStoryhost("play 0_7 --json");
+// Every scene's whole JSON Lines trace, call for call and log line for log line: a
+// changed emotion, name or wait anywhere shows here with its line. After a deliberate
+// change of a scene, `./dev golden` writes them all afresh; git diff shows what moved.
+class GoldenTrace : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTrace, PlayMatchesTheKeptTrace) {
+  const std::string& fid = GetParam();
+  const std::string path = COORD_SOURCE_DIR "/tests/golden/" + fid + ".jsonl";
+  ASSERT_TRUE(std::filesystem::exists(path)) << fid << " has no golden trace (./dev golden writes it)";
+  auto r = runStoryhost("play " + fid + " --json");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, readFile(COORD_SOURCE_DIR "/tests/golden/0_7.jsonl"));
+  const std::string want = readFile(path);
+  if (r.out == want) return;
+  // The first line that differs, rather than two whole traces.
+  std::istringstream got(r.out), kept(want);
+  std::string g, k;
+  for (int n = 1;; ++n) {
+    const bool moreGot = static_cast<bool>(std::getline(got, g));
+    const bool moreKept = static_cast<bool>(std::getline(kept, k));
+    if (!moreGot && !moreKept) break;
+    if (g != k || moreGot != moreKept) {
+      ADD_FAILURE() << fid << " line " << n << "\n  kept:   " << (moreKept ? k : "(end)")
+                    << "\n  played: " << (moreGot ? g : "(end)") << "\n(./dev golden after a deliberate change)";
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScenes, GoldenTrace, ::testing::ValuesIn(heldScenes()),
+                         [](const auto& p) { return p.param; });
+
+// No golden trace outlives its scene.
+TEST(GoldenTraces, EveryFileNamesAHeldScene) {
+  const auto held = heldScenes();
+  for (const auto& e : std::filesystem::directory_iterator(COORD_SOURCE_DIR "/tests/golden")) {
+    const auto stem = e.path().stem().string();
+    EXPECT_EQ(e.path().extension(), ".jsonl") << e.path();
+    EXPECT_NE(std::find(held.begin(), held.end(), stem), held.end()) << e.path() << ": no such scene";
+  }
 }
 
 TEST(StoryhostPlay, JsonLinesFollowTheHostsCallOrder) {
