@@ -36,6 +36,9 @@ function(coord_content_objects library)
   list(REMOVE_ITEM sources ${content})
   set_property(TARGET ${library} PROPERTY SOURCES ${sources})
   add_library(${library}_content OBJECT ${content})
+  # Their objects go into the library, so they are built as position-independent as it is.
+  get_target_property(pic ${library} POSITION_INDEPENDENT_CODE)
+  set_target_properties(${library}_content PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
   target_include_directories(${library}_content PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})
   target_compile_options(${library}_content PRIVATE -g0)
   target_precompile_headers(${library}_content PRIVATE

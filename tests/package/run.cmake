@@ -2,7 +2,8 @@
 # project that sets no C++ standard of its own. MODE "install" installs the built
 # package into a scratch prefix and finds it with find_package (the README's CMake
 # lines, consumer/CMakeLists.txt); MODE "subproject" adds the source tree with
-# add_subdirectory.
+# add_subdirectory. Either way the project then links the package into a shared library
+# of its own as well (shared/), and plays a scene through it.
 #
 # The subproject builds the whole library from source, so its folder is kept between
 # runs and built incrementally: only the first run pays for the library. The install
@@ -18,7 +19,9 @@ if(MODE STREQUAL "install")
   if(rc)
     message(FATAL_ERROR "install failed")
   endif()
-  file(COPY ${SOURCE_DIR}/tests/package/consumer/CMakeLists.txt DESTINATION ${src})
+  # The README's lines as they are, then the shared library.
+  file(READ ${SOURCE_DIR}/tests/package/consumer/CMakeLists.txt consumer)
+  file(WRITE ${src}/CMakeLists.txt "${consumer}add_subdirectory(shared)\n")
   list(APPEND configure_args -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix)
 elseif(MODE STREQUAL "subproject")
   file(COPY ${SOURCE_DIR}/tests/package/subproject/CMakeLists.txt DESTINATION ${src})
@@ -29,7 +32,7 @@ else()
   message(FATAL_ERROR "MODE is install or subproject, not '${MODE}'")
 endif()
 # Copying keeps the file's time, so an unchanged example rebuilds nothing.
-file(COPY ${SOURCE_DIR}/examples/play_scene.cpp DESTINATION ${src})
+file(COPY ${SOURCE_DIR}/examples/play_scene.cpp ${SOURCE_DIR}/tests/package/shared DESTINATION ${src})
 # A kept build folder reconfigures itself when its CMake files change.
 if(NOT EXISTS ${WORK_DIR}/build/CMakeCache.txt)
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${src} -B ${WORK_DIR}/build -DCMAKE_CXX_COMPILER=${CXX} ${configure_args}
@@ -63,3 +66,8 @@ if(NOT at EQUAL 0)
   message(FATAL_ERROR "the example printed:\n${out}")
 endif()
 message(STATUS "consumer printed:\n${out}")
+execute_process(COMMAND ${WORK_DIR}/build/shared/play_plugin RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc OR NOT out MATCHES "^plugin lines: [1-9]")
+  message(FATAL_ERROR "the scene played through the shared library failed (${rc}):\n${out}${err}")
+endif()
+message(STATUS "${out}")
