@@ -35,6 +35,18 @@ struct SceneFacts {
   int maxRow = 21;                              // the longest row a line may have
   int themeSeq = 0;                             // the sequence of the theme line (0: none)
   std::string_view themeColour;                 // its colour tag
+  // Sequence 1's commands in order, as the opening checker writes them:
+  // "VIEWSETBG bg_x.png filler{pos=NONE}", "VIEWANIMATION FADEIN", "SOUND_BGM bgm_school".
+  std::vector<std::string_view> opening;
+  // Every later command that is neither a line nor the cast's, with its sequence:
+  // "#9 VIEWANIMATION FADEOUT", "#10 VIEWSETBG bg_x.png", "#16 DELAY 1s".
+  std::vector<std::string_view> viewChanges;
+  std::optional<std::string_view> mainTitle;  // the opening's VIEWSETMAINTITLE text, where it has one
+  std::optional<std::string_view> title;      // its VIEWSETTITLE text
 };
+
+// Every row, and the row of one scene (none for a scene without one).
+const std::vector<SceneFacts>& catalogue();
+const SceneFacts* factsOf(std::string_view fid);
 
 }  // namespace coord::testing

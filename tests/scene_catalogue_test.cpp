@@ -11,12 +11,25 @@
 #include <string>
 
 #include "platform/module_loader.h"
+#include "script/text/chapter1.h"
+#include "script/text/chapter2.h"
+#include "script/text/chapter3.h"
+#include "script/text/chapter4.h"
+#include "script/text/chapter5.h"
+#include "script/text/chapter6.h"
 #include "tests/held_modules.h"
 #include "tests/scene_recorder.h"
 #include "tests/text_measure.h"
 
 namespace coord::testing {
-namespace {
+
+// The rows name the titles by their constants.
+namespace ch1 = coord::text::chapter1;
+namespace ch2 = coord::text::chapter2;
+namespace ch3 = coord::text::chapter3;
+namespace ch4 = coord::text::chapter4;
+namespace ch5 = coord::text::chapter5;
+namespace ch6 = coord::text::chapter6;
 
 const std::vector<SceneFacts>& catalogue() {
   static const std::vector<SceneFacts> rows = {
@@ -30,6 +43,8 @@ const SceneFacts* factsOf(std::string_view fid) {
     if (f.fid == fid) return &f;
   return nullptr;
 }
+
+namespace {
 
 const std::set<std::string, std::less<>> kColours = {"red", "deeppink", "royalblue", "green", "tomato", "darkmagenta"};
 

@@ -82,5 +82,16 @@ TEST(DisplayNames, TheTravellersThreeStayApart) {
   EXPECT_EQ(names.size(), 3u);
 }
 
+
+// Chapter 3's stage titles part label and name with a space, 3-5's with a wide one.
+TEST(StageTitles, Chapter3Stages1To6Separators) {
+  for (auto [title, wide] : {std::pair<std::string_view, bool>{ch3::kStage1Title, false}, {ch3::kStage2Title, false},
+                             {ch3::kStage3Title, false}, {ch3::kStage4Title, false},
+                             {ch3::kStage5Title, true}, {ch3::kStage6Title, false}}) {
+    const std::string t(title);
+    EXPECT_EQ(t.find("\u3000") != std::string::npos, wide) << t;
+    EXPECT_EQ(t.find(' ') != std::string::npos, !wide) << t;
+  }
+}
 }  // namespace
 }  // namespace coord::testing
