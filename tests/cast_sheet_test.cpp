@@ -283,9 +283,10 @@ const Notation kNotation[] = {
     {"(^|[^たさござしりちなまきえだ])いま(?![すせし])", "今 (ただいま stays)"},
     {"さわやか", "爽やか"},
     {"ないしょ", "内緒"},
-    {"ひみつ(?!の扉|の準備|の研究室)", "秘密 (ひみつ only in the names ひみつの扉 and ひみつの研究室)"},
+    {"秘密", "ひみつ (the chapter's name ひみつの扉 writes it so, and every other use follows)"},
     {"よろこ", "喜ぶ"},
-    {"こめ[るたてよら]", "込める"},
+    {"(^|[^じ])こめ[るたてよら]", "込める (閉じこめる is a compound)"},
+    {"[^をにも]込[まみむめん]", "〜こむ in kana after a verb: 見こむ, 閉じこめる (込める alone keeps the kanji)"},
     {"聴こえ", "聞こえる"},
     {"敵わ", "かなわない"},
     {"(^|[^場台])所", "ところ"},
@@ -297,6 +298,7 @@ const Notation kNotation[] = {
     {"転校生", "転入生"},
     {"一番(好き|大切|大事|楽し|似合)", "いちばん, the adverb"},
     {"(^|[^なん])なに[かをがもの]|はなに？", "何 (なに only as the exclamation)"},
+    {"なんの", "何の"},
     {"どきどき", "ドキドキ"},
     {"私", "わたし"},
     {"(^|[^ごお])まかせ", "任せる (おまかせ and ごまかす stay in kana)"},
@@ -322,6 +324,19 @@ const Notation kNotation[] = {
     {"映(す|し|っ|さ)", "うつす (映える keeps the kanji)"},
     {"(^|[^わ])たく(す|し)", "託す"},
     {"入り口", "入口"},
+    {"(^|[^模同仕若])様(?!子|々)", "さま, the one honorific: ひかりさま, お客さま, お嬢さま (the rival 若様 keeps his two-letter name)"},
+    {"お疲れ", "おつかれ"},
+    {"かざ[りるらっれ]", "飾り, 飾る"},
+    {"ひら[くかけいき]", "開く"},
+    {"さわ[ぎぐが]", "騒ぐ, 騒ぎ"},
+    {"懸け", "かける (名に, すべてを)"},
+    {"(^|[^つ])の間(も|に|は|だけ|、)", "あいだ (いつの間に keeps the kanji)"},
+    {"パッと", "ぱっと"},
+    {"ふーん", "ふうん"},
+    {"(^|[^ぐうぅ])うぅ", "うう (a sound keeps its own letters)"},
+    {"(って|と)言う(名前|もの|んだよ)", "っていう, という (what a thing is called)"},
+    {"となり", "隣"},
+    {"の好き(で|を|が)", "『好き』 as a noun"},
     {"なぁ", "なあ"},
     {"はぁ", "はあ"},
     {"かぁ", "かあ"},
@@ -462,7 +477,7 @@ const Budget kBudgets[] = {
     {"風が教えてくれた", 1, "風が教えてくれた"},
     {"なんだか新鮮", 1, "なんだか新鮮"},
     {"譲れない", 1, "譲れない"},
-    {"ふたりだけの秘密", 1, "ふたりだけの秘密"},
+    {"ふたりだけのひみつ", 1, "ふたりだけのひみつ"},
     {"ここでの(わたし|ボク)は", 1, "ここでの〜は『…』"},
     {"^ありがとうございます！$", 1, "a bare ありがとうございます！"},
     {"手加減はしな", 1, "手加減はしない"},
@@ -474,6 +489,22 @@ const Budget kBudgets[] = {
     {"こんな夜ふけに", 2, "こんな夜ふけに (ノワール and the guard who sounds like him)"},
     {"また会(いましょう|おう)", 3, "また会いましょう at a parting"},
     {"(守る|つかさどる|受け持つ|見守る)者(よ|さ|です)", 0, "a keeper's 〜を守る者よ"},
+    // The ritual beats of a stage: each keeps its first uses, every later stage its own words.
+    {"お題を(告げ|発表|出)", 2, "the theme lead-in お題を告げる/発表する/出すわ"},
+    {"気をつけて", 3, "気をつけて"},
+    {"次の試練へ", 1, "the closer 次の試練へ"},
+    {"(あなた|キミ|きみ)の[^、。]{0,3}(決意|覚悟)、", 2, "the after-battle あなたの決意/覚悟、たしかに…"},
+    {"者だけ", 2, "the gate 〜者だけが"},
+    {"前に進みたい", 1, "the resolve 前に進みたい"},
+    {"逃げ(ない|たくない)", 2, "the resolve 逃げない/逃げたくない"},
+    {"……ううん、", 2, "the resolve ……ううん、"},
+    {"わたしに、?できるかな", 1, "わたしに、できるかな"},
+    {"悔しい", 2, "the loser's 悔しい"},
+    {"次は負けない", 1, "the loser's 次は負けない"},
+    {"また勝負して", 1, "the loser's また勝負して"},
+    {"^(えっ、|わ、)?わたし(と|が|に|で|って)?、?(ですか|でいいの|なの)?(！？|？)$", 2,
+     "the avatar's answer わたし？ / わたしが、ですか？"},
+    {"べ、別に", 2, "ひかり's べ、別に"},
 };
 
 std::string oneRow(std::string text) {
@@ -526,6 +557,31 @@ TEST(CastSheet, WordlessLinesEndOnTheirStop) {
   static const std::regex dotsAlone("^(…)+$");
   for (const auto& l : everyLine())
     EXPECT_FALSE(std::regex_match(l.text, dotsAlone)) << l.at << ": \"" << l.text << "\" -- a wordless line is ……。";
+}
+
+// Speech that breaks off trails on "……"; "――" only opens a sound. The one break-off on
+// dashes is the line the staging catalogue lists as one (3_6#19).
+TEST(CastSheet, BrokenOffSpeechTrailsOnDots) {
+  static const std::wregex dashesAfterWords(wide("[^\n―]――"));
+  for (const auto& l : everyLine())
+    if (l.at != "3_6#19" && std::regex_search(wide(l.text), dashesAfterWords))
+      ADD_FAILURE() << l.at << ": \"" << l.text << "\" -- broken-off speech trails on ……";
+}
+
+// A sentence that ends at a row break ends on a mark: 。 where it would carry none, as in
+// "……確かめましょう。\n". A row that ends the line (a trailing break) takes no stop, a
+// thought keeps its parentheses' form and a sound line its dashes.
+TEST(CastSheet, SentencesEndingAtARowBreakTakeTheirStop) {
+  static const std::wregex tag(L"</?[a-z]+>");
+  static const std::wregex sentenceEnd(wide("(よ|ね|わ|ぞ|ぜ|なさい|ましょう|ます|です|ました|でした|だった)$"));
+  for (const auto& l : everyLine()) {
+    if (isMapLine(l) || l.text.starts_with("（") || l.text.starts_with("――")) continue;
+    const auto text = std::regex_replace(wide(l.text), tag, L"");
+    for (std::size_t from = 0, cut = text.find(L'\n'); cut != std::wstring::npos && cut + 1 < text.size();
+         from = cut + 1, cut = text.find(L'\n', from))
+      EXPECT_FALSE(std::regex_search(text.substr(from, cut - from), sentenceEnd))
+          << l.at << ": \"" << l.text << "\" -- a sentence that ends at a row break takes 。";
+  }
 }
 
 // A wordless line ("……。") keeps its stop; every other line ends without one.

@@ -29,8 +29,8 @@ constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::ATEL_REIN_2, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "……一応、お礼を言うわ", .soundfile = "1_25_other"},
     {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = cat<k1_26a, "、", k1_26b>, .soundfile = "1_26_other"},
     {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "これがパズルボックス\n何が入っているのかしら"},
-    {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "かけらをそろえると\nふたが開くしくみなのよ\nやってごらんなさい"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開くわ\nしっかりね\n見守っていてあげるわ"},
+    {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "かけらをそろえると\nふたが開くしかけなの。\nやってごらんなさい"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "もうすぐ開くわ。\nその調子。\n見守っていてあげるわ"},
 };
 }  // namespace
 

@@ -33,7 +33,7 @@ constexpr SerifEntry kSerif[] = {
     {.id = NPC_SERIFID::ATEL_REIN_3, .group = NPC_SERIFGROUP::ATEL_REIN, .serif = "だれにも負ける気がしないよ！", .soundfile = "2_26_other"},
     {.id = NPC_SERIFID::PUZBOX_1, .group = NPC_SERIFGROUP::PUZBOX, .serif = "面白そうな箱じゃん！\nさっそく開けてみよっ"},
     {.id = NPC_SERIFID::PUZBOX_2, .group = NPC_SERIFGROUP::PUZBOX, .serif = "落ち着いて考えれば\nきっと答えが出るよ！"},
-    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "あと少しで開きそうだよ\n中身、何かなあ\nへへ、楽しみ！"},
+    {.id = NPC_SERIFID::PUZBOX_3, .group = NPC_SERIFGROUP::PUZBOX, .serif = "もうすぐ開きそうだよ。\n中身は何かな？\nへへ、楽しみ！"},
 };
 }  // namespace
 

@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = NORMAL1})),
   /* 15 */ seq(unset({.id = 5}, kFadeOut)),
   /* 16 */ seq(set({.id = 4, .pos = RIGHT, .namepos = 2, .type = 2}, kFadeIn)),
-  /* 17 */ seq(line({.text = "ふふ、それは秘密。\nあなたなら、すぐにわかるわ", .afterclose = true}, zero(SMILE))),
+  /* 17 */ seq(line({.text = "ふふ、それはひみつ。\nあなたなら、すぐにわかるわ", .afterclose = true}, zero(SMILE))),
   /* 18 */ seq(line({.text = cat<kName4Disguised, "さん……ありがとうございました！">, .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 19 */ seq(line({.text = "お礼はまだ早いわ。\n本番は、これからよ", .afterclose = true}, zero(SMILE))),

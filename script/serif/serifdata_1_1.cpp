@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
   /* 20 */ seq(line({.text = "あれは、夢中だっただけで……", .afterclose = true},
                     {.id = kAvatar, .namepos = 1, .emotion = TROUBLE})),
   // The sister pauses before her challenge: her balloon closes between the two lines.
-  /* 21 */ seq(line({.text = "だったら、今ここで確かめましょう\nあなたの本当の実力を", .file = "6_13", .afterclose = true},
+  /* 21 */ seq(line({.text = "だったら、今ここで確かめましょう。\nあなたの本当の実力を", .file = "6_13", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = NORMAL1})),
   /* 22 */ seq(line({.text = "入学祝いに、お姉ちゃんが相手よ！", .file = "6_14", .afterclose = true},
                     {.id = 6, .namepos = 2, .name = kName6, .emotion = SMILE})),

@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 21 */ seq(line({.text = "……いいえ、受けて立ちます！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 22 */ seq(line({.text = cat<"<", kStage10Colour, ">", kStage10Phrase, "</", kStage10Colour, ">で挑みなさい\n",
+  /* 22 */ seq(line({.text = cat<"<", kStage10Colour, ">", kStage10Phrase, "</", kStage10Colour, ">で挑みなさい。\n",
                                  "あなたの覚悟、見せてもらうわ">,
                      .file = "7_16", .afterclose = true},
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),

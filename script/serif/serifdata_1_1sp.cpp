@@ -98,7 +98,7 @@ constexpr auto kScene = scene(
   /* 51 */ seq(set({.id = kAvatar, .pos = LEFT, .namepos = 1})),
   /* 52 */ seq(line({.text = "えっ、わたしが戦うの！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 53 */ seq(line({.text = cat<"<", kSp1Colour, ">", kSp1Phrase, "</", kSp1Colour, ">対決\n",
+  /* 53 */ seq(line({.text = cat<"<", kSp1Colour, ">", kSp1Phrase, "</", kSp1Colour, ">対決。\n",
                                  "夕焼けを見に行くために、勝つよ！">,
                      .file = "2_47", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 2})),

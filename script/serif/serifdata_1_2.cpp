@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SURPRISE})),
   /* 21 */ seq(line({.text = "あっ、そのリボンも青でしょ？\n青は知的に見える色なんだよ", .file = "3_30", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SURPRISE})),
-  /* 22 */ seq(line({.text = "ほんとだ！色にも意味があるんだね\nレンさんも、色が大事って言ってた", .afterclose = true},
+  /* 22 */ seq(line({.text = "ほんとだ！色にも意味があるんだね。\nレンさんも、色が大事って言ってた", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 23 */ seq(line({.text = "ねえ、せっかくだから\nわたしとバトルしてみない？", .file = "3_31", .afterclose = false},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE})),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 2})),
   /* 5 */ seq(unset({.id = 2, .pos = RIGHT, .type = 2})),
   /* 6 */ seq(set({.id = 4, .pos = RIGHT, .type = 4})),
-  /* 7 */ seq(line({.text = "さすがだね。見込んだとおりだ", .file = "4_45", .afterclose = true},
+  /* 7 */ seq(line({.text = "さすがだね。見こんだとおりだ", .file = "4_45", .afterclose = true},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 4})),
   /* 8 */ seq(line({.text = "そ、そんな……たまたまだよ！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),

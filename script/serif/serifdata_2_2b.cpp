@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(set({.id = 5, .pos = RIGHT}, kFadeIn)),
   /* 16 */ seq(line({.text = "ふたつめのかけら、ゲットだね！", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = NORMAL1, .balloon = 10})),
-  /* 17 */ seq(line({.text = "ふう。 すごく元気な先輩だったね\nこっちまで体が熱くなっちゃった", .afterclose = false},
+  /* 17 */ seq(line({.text = "ふう。 すごく元気な先輩だったね。\nこっちまで体が熱くなっちゃった", .afterclose = false},
                     avatar(NORMAL3))),
   /* 18 */ seq(line({.text = "（七不思議って、こわい話じゃ\nなかったのかも）", .afterclose = true}, avatar(NORMAL3))),
   /* 19 */ seq(fadeOut()));

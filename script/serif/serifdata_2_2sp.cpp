@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 4})),
   /* 21 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 22 */ seq(set({.id = 4, .pos = LEFT, .type = 5})),
-  /* 23 */ seq(line({.text = "おや……なんの騒ぎだい？", .file = "4_61", .afterclose = false},
+  /* 23 */ seq(line({.text = "おや……何の騒ぎだい？", .file = "4_61", .afterclose = false},
                     {.id = 4, .pos = LEFT, .namepos = 1, .name = kName4, .emotion = SLEEP, .type = 5})),
   /* 24 */ seq(line({.text = "奥で次の設計図を描いてたら、\n外の音が聞こえなくてね", .file = "4_62", .afterclose = true},
                     {.id = 4, .pos = LEFT, .namepos = 1, .name = kName4, .emotion = NORMAL1, .type = 5})),

@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     shadow(SMILE, 3))),
   /* 11 */ seq(line({.text = "（この声……どこかで聞いたような）", .afterclose = false}, avatar(SURPRISE, 8))),
   /* 12 */ seq(line({.text = "副会長さんが、もうひとり……？", .afterclose = true}, avatar(NORMAL3))),
-  /* 13 */ seq(line({.text = "生徒会の秘密を守るのが、わたしの役目", .afterclose = true}, shadow(NORMAL1, 5))),
+  /* 13 */ seq(line({.text = "生徒会のひみつを守るのが、わたしの役目", .afterclose = true}, shadow(NORMAL1, 5))),
   /* 14 */ seq(line({.text = "（声まで低くしてる……）", .afterclose = true}, avatar(NORMAL3))),
   /* 15 */ seq(line({.text = "あなたが来ることは、\nとうに知っていたわ", .afterclose = true}, shadow(NORMAL1))),
   /* 16 */ seq(line({.text = "はい。扉のかけらを探していて……\u3000", .afterclose = true}, avatar(NORMAL3))),

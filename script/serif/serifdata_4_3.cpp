@@ -88,7 +88,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = LEFT, .namepos = 1, .name = kName5, .emotion = SERIOUS, .balloon = 12})),
   /* 41 */ seq(line({.text = "ぶ、無礼ね！\nわたしは正々堂々と勝負したいだけよ", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = ANGRY, .type = 8})),
-  /* 42 */ seq(line({.text = "……ふーん。勝負、ねえ", .afterclose = true},
+  /* 42 */ seq(line({.text = "……ふうん。勝負、ねえ", .afterclose = true},
                     {.id = 5, .pos = LEFT, .namepos = 1, .name = kName5, .emotion = BADMOOD, .balloon = 1})),
   /* 43 */ seq(unset({.id = 5, .pos = LEFT})),
   /* 44 */ seq(set({.id = kAvatar, .pos = LEFT})),

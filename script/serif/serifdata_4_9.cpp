@@ -85,7 +85,7 @@ constexpr auto kScene = scene(
   /* 43 */ seq(line({.text = "お願い！", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 44 */ seq(line({.text = "……わたしね、今日一日、\nずっと考えてたの", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = SAD, .type = 7})),
-  /* 45 */ seq(line({.text = "わたし、なんのために\nおしゃれしてるんだろうって", .afterclose = false},
+  /* 45 */ seq(line({.text = "わたし、何のために\nおしゃれしてるんだろうって", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = SAD, .type = 7})),
   /* 46 */ seq(line({.text = "ここで、いっぱい遊んで\nやっとわかった気がする", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = NORMAL1, .type = 7})),

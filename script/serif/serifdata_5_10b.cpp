@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 20 */ seq(line({.text = "（扉の向こうは……\nいつもの学園？）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 21 */ seq(line({.text = "（でも、ちがう。\nとなりに、ミルルがいない）", .afterclose = false},
+  /* 21 */ seq(line({.text = "（でも、ちがう。\n隣に、ミルルがいない）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 22 */ seq(line({.text = "ミルル、どこにいるの？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),

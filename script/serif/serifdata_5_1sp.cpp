@@ -61,7 +61,7 @@ constexpr auto kScene = scene(
   /* 32 */ seq(set({.id = 2, .pos = RIGHT, .type = 11})),
   /* 33 */ seq(line({.text = "うわっ、見つかった！\n主任にも内緒の研究なのに", .file = "2_174", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SURPRISE, .type = 11})),
-  /* 34 */ seq(line({.text = "研究って、なんの？", .afterclose = false},
+  /* 34 */ seq(line({.text = "研究って、何の？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 35 */ seq(line({.text = "機械がいっぱい……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(set({.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5})),
   /* 10 */ seq(line({.text = "${username}ばっかりずるい！\nわたしも授業受けたかった！", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = BADMOOD, .balloon = 7})),
-  /* 11 */ seq(line({.text = "ふふ、ミルルが教室にいたら\n大さわぎだよ", .afterclose = true},
+  /* 11 */ seq(line({.text = "ふふ、ミルルが教室にいたら\n大騒ぎだよ", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 12 */ seq(fadeOut()));
 }  // namespace

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = CONTEMPT, .balloon = 4, .type = 11})),
   /* 12 */ seq(line({.text = "今度は大丈夫！", .file = "2_180", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 11})),
-  /* 13 */ seq(line({.text = "炎みたいな赤を、\n布に閉じ込める実験なの", .file = "2_181", .afterclose = false},
+  /* 13 */ seq(line({.text = "炎みたいな赤を、\n布に閉じこめる実験なの", .file = "2_181", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 11})),
   /* 14 */ seq(line({.text = "見ててよ、せーのっ！", .file = "2_182", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = LAUGH, .type = 11})),

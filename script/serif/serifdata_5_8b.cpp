@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
   /* 5 */ seq(line({.text = "ひょっとして、あなたは……\nノワールさんですか？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),
-  /* 6 */ seq(line({.text = "さあ、どうかな。いずれわかるさ――", .afterclose = true},
+  /* 6 */ seq(line({.text = "さあ、どうかな。いずれわかるさ……", .afterclose = true},
                    {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 6, .type = 2})),
   /* 7 */ seq(unset({.id = 8, .pos = RIGHT, .type = 2})),
   /* 8 */ seq(set({.id = 5, .pos = RIGHT}, kFadeIn)),

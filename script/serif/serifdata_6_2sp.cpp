@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = NORMAL1, .type = 21})),
   /* 13 */ seq(line({.text = "ひかり、その箱は何？", .file = "2176_4_4", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL3, .type = 19})),
-  /* 14 */ seq(line({.text = "ふふ、まだ秘密よ", .file = "2176_1_2", .afterclose = true},
+  /* 14 */ seq(line({.text = "ふふ、まだひみつよ", .file = "2176_1_2", .afterclose = true},
                     {.id = 1, .pos = LEFT, .namepos = 1, .name = kName1, .emotion = SMILE, .type = 21})),
   /* 15 */ seq(unset({.id = 1, .pos = LEFT, .type = 21})),
   /* 16 */ seq(set({.id = kAvatar, .pos = LEFT})),

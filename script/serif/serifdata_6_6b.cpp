@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
               set({.id = 2, .pos = RIGHT, .emotion = CONTEMPT, .type = 21}, kFadeIn)),
   /* 3 */ seq(line({.text = "……あーあ。今夜はわたしの負け", .afterclose = true}, diva(BADMOOD))),
   /* 4 */ seq(line({.text = "すごく楽しかった！", .afterclose = false}, me(SMILE))),
-  /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルの間もずっと聞こえてた", .afterclose = true}, me(NORMAL1))),
+  /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルのあいだもずっと聞こえてた", .afterclose = true}, me(NORMAL1))),
   /* 6 */ seq(line({.text = "……約束は守るよ。\nいっしょに歌ってあげる", .afterclose = true}, diva(CONTEMPT))),
   /* 7 */ seq(line({.text = "やった！", .afterclose = true}, me(SMILE, 11))),
   /* 8 */ seq(line({.text = "言っとくけど、歌うのは夜だけだからね", .afterclose = true}, diva(BADMOOD, 4))),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    {.id = 42, .pos = RIGHT, .namepos = 2, .name = kName42, .balloon = 3, .type = 1})),
   /* 4 */ seq(line({.text = "シオンさんの装い、\n静かな夜の湖みたいでした", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
-  /* 5 */ seq(line({.text = "ノワール様は、本当は\nあなたを守りたいだけなのです", .afterclose = true},
+  /* 5 */ seq(line({.text = "ノワールさまは、本当は\nあなたを守りたいだけなのです", .afterclose = true},
                    {.id = 42, .pos = RIGHT, .namepos = 2, .name = kName42, .balloon = 10, .type = 1})),
   /* 6 */ seq(line({.text = "守るって……わたしを、何から？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

@@ -90,7 +90,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 9})),
   /* 47 */ seq(line({.text = "花嫁は青いものを身につけると\n幸せになれるんだって", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1, .type = 1})),
-  /* 48 */ seq(line({.text = "それを、サムシングブルーって言うんだよ", .afterclose = true},
+  /* 48 */ seq(line({.text = "それを、サムシングブルーっていうんだよ", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 1})),
   /* 49 */ seq(line({.text = "――キーンコーンカーンコーン……", .afterclose = true},
                     {.id = 99, .pos = RIGHT})),

@@ -109,7 +109,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SHY1})),
   /* 55 */ seq(line({.text = "${username}、すっごくかわいい！", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .balloon = 3, .type = 24})),
-  /* 56 */ seq(line({.text = "この花の髪かざり、\nいい香りがする", .afterclose = true},
+  /* 56 */ seq(line({.text = "この花の髪飾り、\nいい香りがする", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 57 */ seq(line({.text = "姉ちゃんの手作りなんだよ", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 24})),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                                               .character = avatar(NORMAL2),
                                               .subparameter = Popup{.id1 = 1}})),
   /* 7 */ seq(popup({.id1 = 5})),
-  /* 8 */ seq(line({.text = "自分の好きで、いいんですね。\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(NORMAL1))),
+  /* 8 */ seq(line({.text = "自分の『好き』で、いいんですね。\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(NORMAL1))),
   /* 9 */ seq(line({.text = "楽しむこと。それが一番のコツさ", .afterclose = true}, stranger(SMILE))),
   /* 10 */ seq(fadeOut()));
 }  // namespace

@@ -32,7 +32,7 @@ inline constexpr Text kStage1Phrase = "爽やか制服アレンジ";
 inline constexpr Text kStage2Colour = "royalblue";
 inline constexpr Text kStage2Phrase = "知的なブルーコーデ";
 inline constexpr Text kStage3Colour = "royalblue";
-inline constexpr Text kStage3Phrase = "気品あるお嬢様スタイル";
+inline constexpr Text kStage3Phrase = "気品あるお嬢さまスタイル";
 inline constexpr Text kStage4Colour = "tomato";
 inline constexpr Text kStage4Phrase = "元気いっぱいスポーティ";
 inline constexpr Text kStage5Colour = "darkmagenta";
@@ -55,7 +55,7 @@ inline constexpr Text kSp3Colour = "red";
 inline constexpr Text kSp3Phrase = "情熱の赤いコーデ";
 
 // Stage 1-1's hint line is its theme line without the break, so both rows live here.
-inline constexpr Text kStage1ThemeRow1 = join<"<", kStage1Colour, ">", kStage1Phrase, "</", kStage1Colour, ">で勝負よ">();
+inline constexpr Text kStage1ThemeRow1 = join<"<", kStage1Colour, ">", kStage1Phrase, "</", kStage1Colour, ">で勝負よ。">();
 inline constexpr Text kStage1ThemeRow2 = "お姉ちゃんだって負けないわよ";
 
 }  // namespace coord::text::chapter1

@@ -24,7 +24,7 @@ inline constexpr Text kStage5RoleName = "影の副会長";
 inline constexpr Text kStage6RoleName = "仮面の少女";
 
 // Stage titles: label, an ASCII space, stage name.
-inline constexpr Text kStage1Title = "2-1 秘密のお茶会";
+inline constexpr Text kStage1Title = "2-1 ナゾのお茶会";
 inline constexpr Text kStage2Title = "2-2 熱血の体育館";
 inline constexpr Text kStage3Title = "2-3 図書室の番人";
 inline constexpr Text kStage4Title = "2-4 消えたドレス";
@@ -34,7 +34,7 @@ inline constexpr Text kStage7Title = "2-7 音楽室の怪";
 inline constexpr Text kStage8Title = "2-8 中庭の約束";
 inline constexpr Text kStage9Title = "2-9 嵐の前夜";
 inline constexpr Text kStage10Title = "2-10 扉の向こうへ";
-inline constexpr Text kSp1Title = "2-SP1 研究室の秘密";
+inline constexpr Text kSp1Title = "2-SP1 研究室のひみつ";
 inline constexpr Text kSp2Title = "2-SP2 発明品騒動";
 inline constexpr Text kSp3Title = "2-SP3 ひかりの決意";
 
@@ -58,7 +58,7 @@ inline constexpr Text kStage8Phrase = "若葉色のピクニック";
 inline constexpr Text kStage9Colour = "red";
 inline constexpr Text kStage9Phrase = "嵐を呼ぶロック";
 inline constexpr Text kStage10Colour = "deeppink";
-inline constexpr Text kStage10Phrase = "扉をひらくプリンセス";
+inline constexpr Text kStage10Phrase = "扉を開くプリンセス";
 inline constexpr Text kSp1Colour = "tomato";
 inline constexpr Text kSp1Phrase = "カラフル作業着アレンジ";
 inline constexpr Text kSp2Colour = "tomato";

@@ -45,7 +45,7 @@ inline constexpr Text kStage9Title = "6-9 幻影の正体";
 inline constexpr Text kStage10Title = "6-10 はばたき";
 inline constexpr Text kSp1Title = "6-SP1 夢の工房";
 inline constexpr Text kSp2Title = "6-SP2 最後の発明";
-inline constexpr Text kSp3Title = "6-SP3 未来へひらく扉";
+inline constexpr Text kSp3Title = "6-SP3 未来へと開く扉";
 
 // Theme colours and phrases.
 inline constexpr Text kStage1Colour = "green";
