@@ -146,8 +146,8 @@ TEST(StoryhostPlay, ScriptFormReadsLikeTheScene) {
       "      [music bgm_ch_tutorial]\n"
       "      [fade in]\n"
       "   2  ${username} (trouble): ここが……コーデバトルの会場？\n"
-      "   3  ミルル (normal1): そうだよ！ここで服を選んで\n"
-      "        相手とおしゃれを競うの！  [voice 5_31]\n"
+      "   3  ミルル (normal1): そうだよ！ほら、みんな\n"
+      "        自分だけの一着で来てるでしょ？  [voice 5_31]\n"
       "   4  [ミルル leaves]\n";
   EXPECT_EQ(r.out.substr(0, expectedStart.size()), expectedStart);
   EXPECT_TRUE(r.out.ends_with("  26  [fade out from bg_tutorial_001_01.png]\n      -- end of 0_7 (26 sequences)\n"))

@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),
   /* 23 */ seq(line({.text = "……ふふ、難しく考えなくていいわ。\n楽しむ心が一番だから", .afterclose = false},
                     zero(SLEEP))),
-  /* 24 */ seq(line({.text = "それじゃあ、始めましょうか", .afterclose = false}, zero(NORMAL1))),
+  /* 24 */ seq(line({.text = "試験官として、見届けさせてもらうわ", .afterclose = false}, zero(NORMAL1))),
   /* 25 */ seq(line({.text = "準備はいいかしら？", .afterclose = true}, zero(NORMAL1))),
   /* 26 */ seq(line({.text = "……はい！お願いします！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),

@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 7, .pos = RIGHT}, kFadeIn)),
   /* 3 */ seq(line({.text = "見事ね。わたしの負けだわ", .file = "7_17", .afterclose = true},
                    {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
-  /* 4 */ seq(line({.text = "ありがとうございます……！", .afterclose = true},
+  /* 4 */ seq(line({.text = "学園長……ありがとうございます", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 5 */ seq(line({.text = "扉への道は、あなた自身で探しなさい", .file = "7_18", .afterclose = false},
                    {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),

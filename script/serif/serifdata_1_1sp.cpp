@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
   /* 3 */ seq(line({.text = "ひかり先輩、まだかな……", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 6})),
-  /* 4 */ seq(line({.text = "約束の時間、もう過ぎてるのに", .afterclose = true},
+  /* 4 */ seq(line({.text = "入学して半月、初めてのお手伝いなのに", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 5 */ seq(set({.id = 2, .pos = RIGHT, .type = 2}, kFadeIn)),
   /* 6 */ seq(line({.text = "あれ、こんなところで何してるの？", .file = "2_33", .afterclose = true},

@@ -24,9 +24,9 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE})),
   /* 7 */ seq(line({.text = "気分で選ぶコーデも\n悪くないのかもね", .file = "3_38", .afterclose = false},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE})),
-  /* 8 */ seq(line({.text = "今度、おすすめの本を\n貸してあげるね", .file = "3_39", .afterclose = true},
+  /* 8 */ seq(line({.text = "今度は、気分で選ぶコツ\nわたしにも教えてね", .file = "3_39", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = NORMAL1})),
-  /* 9 */ seq(line({.text = "うん、楽しみにしてる！", .afterclose = true},
+  /* 9 */ seq(line({.text = "うん、いつでも！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 10 */ seq(fadeOut("bg_regular_003_01.png")));
 }  // namespace

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 5 */ seq(line({.text = "えへへ、ありがと！", .file = "2_19", .afterclose = false},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1})),
-  /* 6 */ seq(line({.text = "でも、やっぱり悔しいなあ～！", .file = "2_20", .afterclose = true},
+  /* 6 */ seq(line({.text = "でも、ゴール前で抜かれた気分～！", .file = "2_20", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1})),
   /* 7 */ seq(line({.text = "わたしも、すっごくわくわくした", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

@@ -28,9 +28,9 @@ constexpr auto kScene = scene(
                    {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14, .balloon = 10})),
   /* 10 */ seq(line({.text = "（ソラちゃん、ちょっとだけ\n笑ったような……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),
-  /* 11 */ seq(line({.text = "次は、負けない", .afterclose = false},
+  /* 11 */ seq(line({.text = "この気持ち、もっと知りたい", .afterclose = false},
                     {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14})),
-  /* 12 */ seq(line({.text = "だから……また、勝負して", .afterclose = true},
+  /* 12 */ seq(line({.text = "だから……明日も、あなたのコーデを見せて", .afterclose = true},
                     {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14})),
   /* 13 */ seq(fadeOut("bg_regular_004_03.png")));
 }  // namespace

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kName8})),
   /* 25 */ seq(line({.text = "わたしの新作と、勝負してみないか", .afterclose = true},
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kName8})),
-  /* 26 */ seq(line({.text = "……はい。お願いします！", .afterclose = true},
+  /* 26 */ seq(line({.text = "……はい。新作、見せてください！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 27 */ seq(line({.text = "さて、幕を上げようか", .afterclose = false},
                     {.id = 8, .pos = RIGHT, .namepos = 2, .name = kName8})),

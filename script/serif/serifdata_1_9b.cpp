@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(set({.id = 1, .pos = RIGHT}, kFadeIn)),
   /* 18 */ seq(line({.text = "次は学園代表を決める戦いよ。\n気を抜かないことね", .file = "1_20", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT})),
-  /* 19 */ seq(line({.text = "（学園の代表なんて……\nわたしに、なれるのかな）", .afterclose = false},
+  /* 19 */ seq(line({.text = "（学園の代表なんて……\n考えたこともなかった）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 20 */ seq(line({.text = "（ううん、なってみせる。\nみんなといっしょに！）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

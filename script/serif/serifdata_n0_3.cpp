@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = SURPRISE, .balloon = 6})),
   /* 13 */ seq(line({.text = "落としたことに、ぜんぜん\n気づかなかった……", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL3})),
-  /* 14 */ seq(line({.text = "本当に助かりました！", .afterclose = true},
+  /* 14 */ seq(line({.text = "あの……それ、返してもらえますか？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL1})),
   // Akira's two lines that open and close the puzzle-piece popup carry it themselves.
   /* 15 */ seq(cmd(coord::STORY_COMMANDID::PLAYSERIF,

@@ -56,6 +56,6 @@ inline constexpr Text kSp3Phrase = "情熱の赤いコーデ";
 
 // Stage 1-1's hint line is its theme line without the break, so both rows live here.
 inline constexpr Text kStage1ThemeRow1 = join<"<", kStage1Colour, ">", kStage1Phrase, "</", kStage1Colour, ">で勝負よ。">();
-inline constexpr Text kStage1ThemeRow2 = "お姉ちゃんだって負けないわよ";
+inline constexpr Text kStage1ThemeRow2 = "春の校門に似合うのは、どっちかしら";
 
 }  // namespace coord::text::chapter1
