@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "${username}、ただいま！かけらに呼ばれた気がして", .afterclose = true}, miruru(NORMAL1))),
   /* 4 */ seq(line({.text = "おかえり、ミルル！学園長がね、\n学園にはひみつの扉があるって", .afterclose = true},
                    avatar(NORMAL2, 6))),
-  /* 5 */ seq(line({.text = "わあ、扉！それにね、噂を聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
+  /* 5 */ seq(line({.text = "ひみつの扉……！それにね、噂を聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
                    miruru(SMILE))),
   /* 6 */ seq(line({.text = "そのひとつが『ひみつのお茶会』。\n放課後、どこかで開かれるんだって",
                     .afterclose = true},
