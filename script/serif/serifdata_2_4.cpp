@@ -71,7 +71,7 @@ constexpr auto kScene = scene(
   /* 37 */ seq(line({.text = "こんなにすてきなドレスなのに……", .afterclose = true}, avatar(NORMAL3))),
   /* 38 */ seq(line({.text = "本番は明日。それまでに\n絶対に輝くドレスにしてみせる", .afterclose = false}, maker(kName17, 5))),
   /* 39 */ seq(line({.text = "だから、このことは\nだれにも言わないで", .afterclose = true}, maker(kName17))),
-  /* 40 */ seq(line({.text = "本番まで黙っています。それと、かけらを……", .afterclose = true}, avatar(NORMAL3, 10))),
+  /* 40 */ seq(line({.text = "本番まで黙ってます。それと、かけらを……", .afterclose = true}, avatar(NORMAL3, 10))),
   /* 41 */ seq(line({.text = "胸もとの飾りのこと？そうね……\nあなたのコーデが舞台映えしたらね", .afterclose = false},
                     maker(kName17, 9))),
   /* 42 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負！">, .afterclose = true},

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    {.id = 20, .pos = RIGHT, .namepos = 2, .name = kName20})),
   /* 5 */ seq(line({.text = "ほ、本当にいいんですか？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 6 */ seq(line({.text = "ああ。あとは今夜、歌詞を書きあげるだけさ", .afterclose = true},
+  /* 6 */ seq(line({.text = "ああ。あとは今夜、言葉を磨くだけさ", .afterclose = true},
                    {.id = 20, .pos = RIGHT, .namepos = 2, .name = kName20})),
   /* 7 */ seq(line({.text = "ライブ、がんばってください。\nきっと嵐みたいになります！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
