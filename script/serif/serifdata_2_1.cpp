@@ -26,10 +26,10 @@ constexpr Chara hostess(std::string_view name, Emotion emotion, std::optional<in
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage1Title), bgm("bgm_ch_2"), fadeIn()),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 5, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "${username}、ただいま！ひみつの扉、いっしょに探そう", .afterclose = true}, miruru(NORMAL1))),
-  /* 4 */ seq(line({.text = "ミルル、おかえり！もう休まなくて平気？\nその扉、どこから探せばいいの？", .afterclose = true},
+  /* 3 */ seq(line({.text = "${username}、ただいま！かけらに呼ばれた気がして", .afterclose = true}, miruru(NORMAL1))),
+  /* 4 */ seq(line({.text = "おかえり、ミルル！学園長がね、\n学園にはひみつの扉があるって", .afterclose = true},
                    avatar(NORMAL2, 6))),
-  /* 5 */ seq(line({.text = "うん！それにね、噂を聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
+  /* 5 */ seq(line({.text = "ひみつの扉……！それにね、噂を聞いたの！\nこの学園には七不思議があるって", .afterclose = true},
                    miruru(SMILE))),
   /* 6 */ seq(line({.text = "そのひとつが『ひみつのお茶会』。\n放課後、どこかで開かれるんだって",
                     .afterclose = true},

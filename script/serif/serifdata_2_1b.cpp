@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 3, .pos = RIGHT, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "う、うそ……！わたしの\nお茶会コーデが……！", .afterclose = false}, hostess(SURPRISE))),
   /* 4 */ seq(line({.text = "こ、こんなはずじゃ……！", .afterclose = false}, hostess(ANGRY, 7))),
-  /* 5 */ seq(line({.text = "……もう。決まりだから、しかたないよね。\n宝物は、あなたのものだよ", .afterclose = false}, hostess(ANGRY))),
+  /* 5 */ seq(line({.text = "……もう。主が負けたら、\n宝物はお客さまのもの、だよね", .afterclose = false}, hostess(ANGRY))),
   /* 6 */ seq(line({.text = "ふう……気が抜けちゃった。\nお茶会のことは、内緒だよ", .afterclose = true}, hostess(SLEEP))),
   /* 7 */ seq(line({.text = "どうしてミオちゃんが、お茶会の主に？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .emotion = NORMAL3, .balloon = 10})),

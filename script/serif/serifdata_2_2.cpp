@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line({.text = "あのバトル、見てたぞ！\nずっと会いたかったんだ！", .afterclose = true},
                     captain(kUnknownName))),
   /* 12 */ seq(line({.text = "あ、あの……\nどちらさまですか？", .afterclose = true}, avatar(TROUBLE, 3))),
-  /* 13 */ seq(line({.text = cat<"おっと、名乗ってなかった！\nあたしは", kName15, "！">, .afterclose = false},
+  /* 13 */ seq(line({.text = cat<"おっと、驚かせたか！\nあたしは", kName15, "！">, .afterclose = false},
                     captain(kName15))),
   /* 14 */ seq(line({.text = "運動部のキャプテンで、\nこの体育館の主さ！", .afterclose = true},
                     captain(kName15, 10))),

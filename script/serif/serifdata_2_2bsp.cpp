@@ -12,7 +12,7 @@ using namespace coord::text::chapter2;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab"), fadeIn()),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .namepos = 1}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 4}, kFadeIn)),
-  /* 3 */ seq(line({.text = "えーっ、そんなあ！\nわたしの発明コーデが……", .file = "2_94"},
+  /* 3 */ seq(line({.text = "えーっ、そんなあ！\nミシンの服、味方してくれなかった……", .file = "2_94"},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SURPRISE, .balloon = 6, .type = 4})),
   /* 4 */ seq(line({.text = "レナちゃんの発明コーデ、かわいかったよ"}, {.id = kAvatar, .pos = LEFT, .emotion = NORMAL2})),
   /* 5 */ seq(line({.text = "ほんと？やったあ！\n次はもっとすごいの作るね！", .file = "2_95"},

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "……拍手が聞こえそうだった。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, maker(5))),
   /* 4 */ seq(line({.text = "この飾りは、ほどいてあげる。\nドレスはもう、このままで輝けるわ", .afterclose = true},
                    maker())),
-  /* 5 */ seq(line({.text = "わあ……大切に持っていきます！", .afterclose = true}, avatar(NORMAL2, 2))),
+  /* 5 */ seq(line({.text = "わあ……この飾り、星みたい！", .afterclose = true}, avatar(NORMAL2, 2))),
   /* 6 */ seq(unset({.id = kAvatar})),
   /* 7 */ seq(set({.id = 5, .pos = LEFT}, kFadeIn)),
   /* 8 */ seq(line({.text = "${username}……わたし、\nもう眠くて限界だよぉ", .afterclose = true},

@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                    shadow(NORMAL1))),
   /* 8 */ seq(line({.text = "今日の仕事は、ここまで。\n暗くなる前に帰りなさい", .afterclose = false}, shadow(NORMAL1))),
   /* 9 */ seq(line({.text = "影の忠告は、聞くものよ。\n……ふふっ", .afterclose = true}, shadow(CONTEMPT))),
-  /* 10 */ seq(line({.text = "（今、ふふって……\n役、ぜんぜん続いてないよ)", .afterclose = true}, avatar(SURPRISE, 8))),
+  /* 10 */ seq(line({.text = "（影の副会長、ちょっと\n楽しくなってきてるのかも)", .afterclose = true}, avatar(SURPRISE, 8))),
   /* 11 */ seq(line({.text = "――ピピーッ！", .afterclose = true}, {.id = 99})),
   /* 12 */ seq(line({.text = "（あっ、陸上部の集合の笛だ……！）", .afterclose = true}, avatar(SURPRISE))),
   /* 13 */ seq(fadeOut()));

@@ -26,12 +26,12 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "この仮面、前がよく見えないのよ", .afterclose = false}, masked(BADMOOD))),
   /* 4 */ seq(line({.text = cat<"……って、ちがうわ！\nわたしは", kStage6RoleName, "なのよ！">, .afterclose = true},
                    masked(SURPRISE, 6))),
-  /* 5 */ seq(line({.text = "今『また』って\n言いましたよね……？", .afterclose = true}, avatar(SURPRISE, 3))),
+  /* 5 */ seq(line({.text = "先輩……仮面、\nずれてますよ？", .afterclose = true}, avatar(SURPRISE, 3))),
   /* 6 */ seq(line({.text = "そ、それは……その……", .afterclose = false}, masked(TROUBLE, 10))),
   /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true}, masked(ANGRY))),
   /* 8 */ seq(line({.text = "――タタタタッ！"}, {.id = 1, .pos = RIGHT, .type = 3}), unset({.id = 1})),
   /* 9 */ seq(line({.text = "……かけら、ちゃんと置いてってくれた", .afterclose = false}, avatar(NORMAL3))),
-  /* 10 */ seq(line({.text = "『また』って……やっぱり、ひかり先輩だ", .afterclose = true}, avatar(NORMAL3))),
+  /* 10 */ seq(line({.text = "仮面のわけ、いつか話してくれるかな", .afterclose = true}, avatar(NORMAL3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace
 

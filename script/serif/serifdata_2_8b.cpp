@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 8 */ seq(line({.text = "（そのときは、わたしも\nピクニックに呼んでもらおう）", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 9 */ seq(line({.text = "ありがとうございます！大事にします", .afterclose = true},
+  /* 9 */ seq(line({.text = "ユイ先輩の約束ごと、お預かりします！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 10 */ seq(unset({.id = 19, .pos = RIGHT})),
   /* 11 */ seq(set({.id = 5, .pos = RIGHT}, kFadeIn)),

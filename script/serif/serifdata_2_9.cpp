@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
                     {.id = 20, .pos = RIGHT, .namepos = 2, .name = kName20, .balloon = 3})),
   /* 25 */ seq(line({.text = "そう、なんですね……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 26 */ seq(line({.text = "明日はあたしのバンドのライブ。\n嵐の前夜ってやつさ", .afterclose = true},
+  /* 26 */ seq(line({.text = "でも、今夜はまだ火がつかない。\n歌詞が一行も出てこないんだ", .afterclose = true},
                     {.id = 20, .pos = RIGHT, .namepos = 2, .name = kName20})),
   /* 27 */ seq(line({.text = "えっ、そんな大事な日の前に！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),
