@@ -23,9 +23,9 @@ constexpr auto kScene = scene(
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
   /* 4 */ seq(line({.text = "叔母さんも大喜びだよ", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = NORMAL1, .type = 3})),
-  /* 5 */ seq(line({.text = "ブーケトス、成功するといいね", .afterclose = true},
+  /* 5 */ seq(line({.text = "ブーケトス、ミオちゃんも見に行く？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 6 */ seq(line({.text = "次はいっしょに受け取ろうね", .afterclose = true},
+  /* 6 */ seq(line({.text = "その日は用事なの。わたしの分まで見てきて", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE, .type = 3})),
   /* 7 */ seq(fadeOut()));
 }  // namespace

@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 6 */ seq(line({.text = "ええ。完成したら、\nまたあなたに着てほしいの", .afterclose = false},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 1})),
-  /* 7 */ seq(line({.text = "……べ、別に、あなたじゃなきゃ\nダメってわけじゃないけれど", .afterclose = true},
+  /* 7 */ seq(line({.text = "……あなたの寸法なら、\n今日もう測ってあるもの", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = SHY2, .type = 1})),
   /* 8 */ seq(line({.text = "ふふっ、ぜひ着させてください！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SHY2, .balloon = 6})),
