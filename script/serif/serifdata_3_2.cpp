@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = SMILE, .type = 6})),
   /* 25 */ seq(line({.text = "ただし、今日のボクは本気だよ", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = ANGRY, .type = 6})),
-  /* 26 */ seq(line({.text = "えっ……！？アキラくんが、本気……", .afterclose = true},
+  /* 26 */ seq(line({.text = "えっ……！？いつもの冗談じゃ、ないの？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 27 */ seq(line({.text = "ここから先は、一歩も引かないよ", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage2RivalName, .emotion = ANGRY, .balloon = 6,

@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),
   /* 24 */ seq(line({.text = "だが、ただ歩くだけの者は\nこの列には入れん！", .afterclose = true},
                     {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),
-  /* 25 */ seq(line({.text = "それって、わたしも歩けるんですか！？", .afterclose = true},
+  /* 25 */ seq(line({.text = "それって、わたしでも加われるんですか！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 26 */ seq(unset({.id = 21, .pos = RIGHT})),
   /* 27 */ seq(set({.id = 5, .pos = RIGHT})),

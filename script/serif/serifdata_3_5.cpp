@@ -92,7 +92,7 @@ constexpr auto kScene = scene(
                     {.id = 22, .pos = RIGHT, .namepos = 2, .name = kStage5RivalName})),
   /* 48 */ seq(line({.text = "舞台に立つ者は、\n服で役になりきるものさ", .afterclose = true},
                     {.id = 22, .pos = RIGHT, .namepos = 2, .name = kStage5RivalName})),
-  /* 49 */ seq(line({.text = "服で、役に……なりきる？", .afterclose = false},
+  /* 49 */ seq(line({.text = "……いつも、服には勇気をもらってるけど", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 10})),
   /* 50 */ seq(line({.text = "（さっきの不思議な声……\n何を選ぶのか、って）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),

@@ -94,7 +94,7 @@ constexpr auto kScene = scene(
   /* 58 */ seq(line(goesOn("生徒会の試練は、\nひとつだけです"), president(6))),
   /* 59 */ seq(line(goesOn("この学園の生徒として\nふさわしいかどうか"), president())),
   /* 60 */ seq(line(goesOn("その装いで示しなさい"), president())),
-  /* 61 */ seq(line(says(cat<"これが、最後の試練です。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう">),
+  /* 61 */ seq(line(says(cat<"校則どおりに、とは言いません。\n", tagged<kStage9Colour, kStage9Phrase>, "で勝負しましょう">),
                     president(11))),
   /* 62 */ seq(fadeOut()));
 }  // namespace
