@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line(says("ミオちゃんの晴れ着コーデ、\n入学式を思い出したよ"), me(NORMAL1))),
   /* 6 */ seq(line(goesOn("ほんと？ありがとう！"), mio(SMILE))),
   /* 7 */ seq(line(says("でも、このままじゃ終わらないからね！"), mio(ANGRY))),
-  /* 8 */ seq(line(says("うん、また勝負しよう！"), me(SMILE))),
+  /* 8 */ seq(line(says("うん！ミオちゃんの次のコーデ、楽しみ！"), me(SMILE))),
   /* 9 */ seq(unset({.id = 3, .pos = RIGHT, .type = 3})),
   // The sister looks in on her way past, and is gone again.
   /* 10 */ seq(set({.id = 6, .pos = RIGHT, .emotion = SURPRISE}, kFadeIn)),
@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(line(says("お姉さん、もう走っていったね。\n忙しそう"), mio(NORMAL1))),
   /* 14 */ seq(line(says("うん、朝から\n準備があるんだって"), me(NORMAL1))),
   /* 15 */ seq(line(says("ねえ、今日の放課後\n部室に寄っていかない？"), mio(SMILE))),
-  /* 16 */ seq(line(says("うん！みんなにも会いたいな"), me(NORMAL1))),
+  /* 16 */ seq(line(says("うん！アキラくんたちにも会いたいな"), me(NORMAL1))),
   /* 17 */ seq(line(says("えっ、${username}から\nそう言ってくれるなんて！"), mio(SURPRISE))),
   /* 18 */ seq(line(says("ただいま、ミオちゃん"), me(SMILE))),
   /* 19 */ seq(fadeOut()));

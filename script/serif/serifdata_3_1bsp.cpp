@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 7 */ seq(line(bare("えへへ、なんだか照れるな"), me(NORMAL1))),
   /* 8 */ seq(line(bare("（主任って、何をすれば\nいいんだろう……）"), me(NORMAL1))),
-  /* 9 */ seq(line(bare("（でも、みんなといっしょなら\nきっと楽しい）"), me(NORMAL3))),
+  /* 9 */ seq(line(bare("（白衣を着たら、\nちょっと主任っぽいかも）"), me(NORMAL3))),
   /* 10 */ seq(line(bare("アキラくん、いい勝負だった。\nラボのこと、任せてね"), me(NORMAL3))),
   /* 11 */ seq(fadeOut()));
 }  // namespace

@@ -41,7 +41,7 @@ constexpr Chara akira(Emotion emotion, std::optional<int> balloon = std::nullopt
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), mainTitle(kTitle), title(kSp1Title), bgm("bgm_lab")),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("（ひみつの研究室、久しぶりだな）"), meUnplated(NORMAL1))),
+  /* 3 */ seq(line(goesOn("（夏休み前の研究室、久しぶりだな）"), meUnplated(NORMAL1))),
   /* 4 */ seq(line(says("こんにちは……あれ？\nだれもいないのかな"), meUnplated(NORMAL1))),
   /* 5 */ seq(set({.id = 2, .pos = RIGHT, .type = 6}, kFadeIn)),
   /* 6 */ seq(line(says("あっ、来た来た！\nこっちこっち！", "2_100"), rena(RIGHT, NORMAL1, 6))),
@@ -97,8 +97,8 @@ constexpr auto kScene = scene(
   /* 55 */ seq(line(says("まずは、わたしとアキラくんの\n勝負だね"), me(NORMAL3))),
   /* 56 */ seq(line(goesOn("そう。最初の実験だ", "4_81"), akira(NORMAL1))),
   /* 57 */ seq(line(says("キミの発想、楽しみにしてるよ", "4_82"), akira(SMILE))),
-  /* 58 */ seq(line(says("よーし、負けないよ！"), me(SURPRISE, 6))),
-  /* 59 */ seq(line(goesOn("いい顔だ。じゃあ、お題を", "4_83"), akira(SMILE))),
+  /* 58 */ seq(line(says("わっ、期待されてる！？よーし、負けないよ！"), me(SURPRISE, 6))),
+  /* 59 */ seq(line(goesOn("いい顔だ。実験開始といこう", "4_83"), akira(SMILE))),
   /* 60 */ seq(line(says(cat<tagged<kSp1Colour, kSp1Phrase>, "で勝負だ！">, "4_84"), akira(SERIOUS))),
   /* 61 */ seq(fadeOut()));
 }  // namespace

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SMILE})),
   /* 13 */ seq(line({.text = "人気者なんて……ちょっと照れるな", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 10})),
-  /* 14 */ seq(line({.text = "行こう、ミルル。次の試練へ！", .afterclose = true},
+  /* 14 */ seq(line({.text = "パレードについていこう、ミルル！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 15 */ seq(fadeOut()));
 }  // namespace

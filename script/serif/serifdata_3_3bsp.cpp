@@ -31,7 +31,7 @@ constexpr Chara rena(Emotion emotion, std::optional<int> balloon = std::nullopt)
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("悔しいなあ……でも", "2_124"), rena(NORMAL1))),
+  /* 3 */ seq(line(goesOn("クールって、むずかしいなあ……でも", "2_124"), rena(NORMAL1))),
   /* 4 */ seq(line(says("新しいわたし、ちょっと見えたかも！", "2_125"), rena(SMILE, 2))),
   /* 5 */ seq(line(says("クールなレナちゃん、\nドキッとしちゃった！"), me(SHY1, 10))),
   /* 6 */ seq(unset({.id = kAvatar, .pos = LEFT})),
@@ -54,7 +54,7 @@ constexpr auto kScene = scene(
   /* 21 */ seq(line(says("……今日のラボ、\n少しは楽しかったわ", "1_81"), hikari(NORMAL1))),
   /* 22 */ seq(unset({.id = 1, .pos = LEFT, .type = 7})),
   /* 23 */ seq(set({.id = kAvatar, .pos = LEFT})),
-  /* 24 */ seq(line(says("ひかり先輩、\n今ちょっと口もとがゆるんでた！"), me(SURPRISE, 10))),
+  /* 24 */ seq(line(says("えっ、先輩が\n『楽しかった』って……！"), me(SURPRISE, 10))),
   /* 25 */ seq(line(says("また明日も、\nラボで実験しようね！", "2_129"), rena(NORMAL1))),
   /* 26 */ seq(fadeOut()));
 }  // namespace

@@ -90,7 +90,7 @@ constexpr auto kScene = scene(
   /* 41 */ seq(set({.id = 1, .pos = RIGHT, .type = 6})),
   /* 42 */ seq(line({.text = "肩の力は、抜けたかしら", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
-  /* 43 */ seq(line({.text = "では、試験を始めるわ", .afterclose = false},
+  /* 43 */ seq(line({.text = "飾りをひとつ外して、いらっしゃい", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
   /* 44 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負よ。素顔でね">, .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),

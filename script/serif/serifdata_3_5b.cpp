@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    {.id = 22, .pos = RIGHT, .namepos = 2, .name = kStage5RivalName})),
   /* 4 */ seq(line({.text = "きみは今日から、\nこの劇場の主役だよ", .afterclose = true},
                    {.id = 22, .pos = RIGHT, .namepos = 2, .name = kStage5RivalName})),
-  /* 5 */ seq(line({.text = "せ、台本もないのに、足が震えて……", .afterclose = false},
+  /* 5 */ seq(line({.text = "だ、台本もないのに、まだ足が震えてます", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 6 */ seq(line({.text = "（でも、舞台の上……\nちょっとだけ楽しかった）", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
   /* 14 */ seq(line({.text = "えっ……今は教えてくれないの！？", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 15 */ seq(line({.text = "……ううん、自分で確かめてみせる！", .afterclose = true},
+  /* 15 */ seq(line({.text = "わかった。この先で、確かめてくる！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 16 */ seq(line({.text = "いってらっしゃい", .afterclose = false},
                     {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),

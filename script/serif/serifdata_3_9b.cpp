@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(NORMAL2))),
   /* 7 */ seq(line(says("わたしも昔、扉をくぐりました。\n残ると決めたのは、わたし自身です"), president())),
   // Breaks off: the answer is left for later.
-  /* 8 */ seq(line(says("いつか、わたしたちの学園にも\n会いに来てくださいね"), me(NORMAL1))),
+  /* 8 */ seq(line(says("いつか、わたしたちの学園にも\n遊びに来てくださいね"), me(NORMAL1))),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 
