@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = LAUGH, .type = 8})),
   /* 16 */ seq(line({.text = "（先輩、仮面よりずっといい顔してる）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SHY1})),
-  /* 17 */ seq(line({.text = "は、はい！その誇り、しかと見ました！", .afterclose = true},
+  /* 17 */ seq(line({.text = "は、はい！誇り、ちゃんと見てました！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 10})),
   /* 18 */ seq(line({.text = "よろしい！", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = LAUGH, .balloon = 2, .type = 8})),

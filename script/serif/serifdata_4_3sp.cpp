@@ -110,7 +110,7 @@ constexpr auto kScene = scene(
   /* 62 */ seq(set({.id = 2, .pos = RIGHT, .type = 8})),
   /* 63 */ seq(line({.text = "わたしは店員だから、\n今回は出られないんだ", .file = "2_164", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 8})),
-  /* 64 */ seq(line({.text = "レナちゃんの分まで、がんばるね！", .afterclose = true},
+  /* 64 */ seq(line({.text = "レナちゃんのお店のために、がんばるね！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 65 */ seq(line({.text = "でも、ミオも出るかもよ？", .file = "2_165", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = TROUBLE, .type = 8})),

@@ -106,7 +106,7 @@ constexpr auto kScene = scene(
                     {.id = 32, .pos = RIGHT, .namepos = 2, .name = kName32, .balloon = 3, .type = 2})),
   /* 61 */ seq(line({.text = "ヨゾラさん、わたしとバトルしてくれませんか", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 62 */ seq(line({.text = "夜空のコーデ、\nもっと近くで見てみたいんです", .afterclose = true},
+  /* 62 */ seq(line({.text = "夜空のコーデ、\nもっと見せてほしいんです", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 63 */ seq(line({.text = "……ふふ、おもしろい子\u3000", .afterclose = true},
                     {.id = 32, .pos = RIGHT, .namepos = 2, .name = kName32, .type = 2})),

@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = "うん……せっかく${username}が\nがんばってるのに", .afterclose = true},
                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SAD})),
   /* 8 */ seq(line({.text = "大丈夫。きっと近くにあるよ", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 9 */ seq(line({.text = "でも、気配は消える前に\n一度だけ強くなったの", .afterclose = false},
+  /* 9 */ seq(line({.text = "うん……気配は消える前に\n一度だけ強くなったの", .afterclose = false},
                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SERIOUS})),
   /* 10 */ seq(line({.text = "まるで、だれかが\n隠したみたいに", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SERIOUS, .balloon = 7})),

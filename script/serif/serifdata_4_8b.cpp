@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = NORMAL1, .type = 4})),
   /* 10 */ seq(line({.text = "学園の人でフリルのわたしを知ってるのは\nあなただけなんだから", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = NORMAL1, .type = 4})),
-  /* 11 */ seq(line({.text = "うん。次はフリルでお茶しようね", .afterclose = false},
+  /* 11 */ seq(line({.text = "うん。次はここで、フリルでお茶しようね", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 12 */ seq(line({.text = "また遊びに来るね", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

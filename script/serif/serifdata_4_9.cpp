@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(set({.id = 2, .pos = RIGHT, .type = 7})),
   /* 25 */ seq(line({.text = "わっ、ちっちゃい子！あなたの友だち？", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = NORMAL1, .type = 7})),
-  /* 26 */ seq(line({.text = "うん、ミルルだよ。レナちゃん、潮の香り！", .afterclose = true},
+  /* 26 */ seq(line({.text = "うん、ミルル！レナちゃん、潮風のにおい！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),
   /* 27 */ seq(line({.text = "うん、朝からずっと浜辺を\n走ってたからね", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .emotion = NORMAL1, .type = 7})),
