@@ -114,7 +114,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 65 */ seq(line({.text = "でも、ミオも出るかもよ？", .file = "2_165", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = TROUBLE, .type = 8})),
-  /* 66 */ seq(line({.text = "（どんなコーデで来るんだろう）", .afterclose = true},
+  /* 66 */ seq(line({.text = "ミオちゃん、どんなコーデで来るんだろう", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),
   /* 67 */ seq(unset({.id = 2, .pos = RIGHT, .type = 8})),
   /* 68 */ seq(set({.id = 1, .pos = RIGHT, .type = 9})),

@@ -104,7 +104,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 60 */ seq(line({.text = "……あなた、やさしいのね", .afterclose = true},
                     {.id = 32, .pos = RIGHT, .namepos = 2, .name = kName32, .balloon = 3, .type = 2})),
-  /* 61 */ seq(line({.text = "ヨゾラさん、わたしとバトルしてくれませんか", .afterclose = false},
+  /* 61 */ seq(line({.text = "ヨゾラさん、わたしと勝負してくれませんか", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 62 */ seq(line({.text = "夜空のコーデ、\nもっと見せてほしいんです", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
