@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 30 */ seq(line({.text = "うん、その顔が見たかった", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1, .type = 9})),
-  /* 31 */ seq(line({.text = "今夜は本気の本気だよ。\nキミも全力でおいで", .afterclose = true},
+  /* 31 */ seq(line({.text = "今夜は、冗談なしだよ。\nキミも全力でおいで", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1, .type = 9})),
   /* 32 */ seq(line({.text = "うん。よろしくね、アキラくん！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage1Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 7, .pos = RIGHT, .type = 2}, kFadeIn)),
-  /* 3 */ seq(line({.text = "あなたの勝ちよ。\nあなたの決意、たしかに受け取ったわ", .afterclose = true},
+  /* 3 */ seq(line({.text = "あなたの勝ちよ。\nその迷いごと、扉へ連れていきなさい", .afterclose = true},
                    {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7, .type = 2})),
   /* 4 */ seq(line({.text = "ありがとうございます、学園長！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -12,7 +12,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_004_01.png"), fadeIn(), bgm("bgm_shop"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = 2, .pos = LEFT, .type = 8}, kFadeIn), set({.id = 1, .pos = RIGHT, .type = 9}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……負けたわ。新作の主役はあなたね", .file = "1_90", .afterclose = true},
+  /* 3 */ seq(line({.text = "……ふう。新作の主役は、あなたね", .file = "1_90", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 9})),
   /* 4 */ seq(line({.text = "すごいすごい！\nお客さん、いっぱい集まったよ！", .file = "2_140", .afterclose = true},
                    {.id = 2, .pos = LEFT, .namepos = 1, .name = kName2, .emotion = SMILE, .type = 8})),

@@ -13,7 +13,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_003_01.png"), fadeIn(), bgm("bgm_shop"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = TROUBLE}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 8}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（レナちゃんに呼ばれて\n来てみたけど……）", .afterclose = true},
+  /* 3 */ seq(line({.text = "（日曜日、レナちゃんに呼ばれて\n来てみたけど……）", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
   /* 4 */ seq(line({.text = "いらっしゃいませ……\nはあ、今日もお客さん少ないなあ", .file = "2_130", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SAD, .type = 8})),
@@ -83,7 +83,7 @@ constexpr auto kScene = scene(
   /* 43 */ seq(set({.id = 2, .pos = RIGHT, .type = 8})),
   /* 44 */ seq(line({.text = "新作、好きなのを選んでね！\n準備はいい？", .file = "2_139", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 8})),
-  /* 45 */ seq(line({.text = "うん。いつでも大丈夫！", .afterclose = true},
+  /* 45 */ seq(line({.text = "うん！この新作、見てもらいたいな", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 46 */ seq(unset({.id = 2, .pos = RIGHT, .type = 8})),
   /* 47 */ seq(set({.id = 1, .pos = RIGHT, .type = 9})),

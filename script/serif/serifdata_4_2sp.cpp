@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 26 */ seq(line({.text = "（わたしにできることは\nなんだろう）", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 27 */ seq(line({.text = "（そうだ、バトルの相手なら\nわたしにもできる！）", .afterclose = true},
+  /* 27 */ seq(line({.text = "（そうだ、練習の成果を\nバトルで見せてもらおう！）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE, .balloon = 5})),
   /* 28 */ seq(set({.id = 1, .pos = RIGHT, .type = 9})),
   /* 29 */ seq(line({.text = "考えていることは\nなんとなくわかるわ", .file = "1_99", .afterclose = true},

@@ -67,7 +67,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = TROUBLE, .type = 8})),
   /* 34 */ seq(line({.text = "掟って……コーデバトル？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS, .balloon = 6})),
-  /* 35 */ seq(line({.text = "話が早いね。勝った者だけが\nこの路地を通れるのさ", .afterclose = false},
+  /* 35 */ seq(line({.text = "話が早いね。この路地じゃ、\nコーデが名刺代わりなのさ", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 8})),
   /* 36 */ seq(line({.text = cat<kStage4ThemeRow1, "\n", kStage4ThemeRow2>, .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 8})),

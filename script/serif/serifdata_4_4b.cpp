@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 4, .pos = RIGHT, .type = 8})),
   /* 3 */ seq(line({.text = "……ふう。キミの青、\nこの路地にいちばん似合ってたよ", .afterclose = false},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SLEEP, .type = 8})),
-  /* 4 */ seq(line({.text = "ボクの負けだ。このかけら、\nキミに託すよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "王さまも今日は降参だ。\nこのかけら、キミに託すよ", .afterclose = true},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 8})),
   /* 5 */ seq(line({.text = "いいの？大事に持ってたのに", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),

@@ -78,7 +78,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 38 */ seq(line({.text = "いいね、その返事！", .afterclose = false},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
-  /* 39 */ seq(line({.text = "お題はもちろん、これ！", .afterclose = false},
+  /* 39 */ seq(line({.text = "元気のお届けものは、これ！", .afterclose = false},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),
   /* 40 */ seq(line({.text = kStage5Theme, .afterclose = true},
                     {.id = 30, .pos = RIGHT, .namepos = 2, .name = kName30})),

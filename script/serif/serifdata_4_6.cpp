@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "……こっちへ……おいで……", .afterclose = true}, {.id = 99, .name = kUnknownName})),
   /* 17 */ seq(line({.text = "い、今のは……！？", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 18 */ seq(line({.text = "……森の奥で……待っている……", .afterclose = true}, {.id = 99, .name = kUnknownName})),
-  /* 19 */ seq(line({.text = "${username}はここにいて。\n声の主、わたしが確かめてくる！", .afterclose = true},
+  /* 19 */ seq(line({.text = "${username}、もう許さない！\n声の主、つかまえてくる！", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = BADMOOD})),
   /* 20 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 21 */ seq(set({.id = 31, .pos = RIGHT}, kFadeIn)),

@@ -12,7 +12,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png"), fadeIn(), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_4")),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 3, .pos = RIGHT, .type = 4})),
-  /* 3 */ seq(line({.text = "むう……悔しい！あと少しだったのに", .afterclose = true},
+  /* 3 */ seq(line({.text = "むう……フリル一枚ぶん届かなかった！", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = ANGRY, .type = 4})),
   /* 4 */ seq(line({.text = "フリルのミオちゃん、\nまるでお人形さんみたいだった", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = NORMAL1, .type = 4})),
   /* 10 */ seq(line({.text = "学園の人でフリルのわたしを知ってるのは\nあなただけなんだから", .afterclose = true},
                     {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .emotion = NORMAL1, .type = 4})),
-  /* 11 */ seq(line({.text = "うん、だれにも言わない", .afterclose = false},
+  /* 11 */ seq(line({.text = "うん。次はここで、フリルでお茶しようね", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
   /* 12 */ seq(line({.text = "また遊びに来るね", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
