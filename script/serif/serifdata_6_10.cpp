@@ -90,7 +90,7 @@ constexpr auto kScene = scene(
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 41 */ seq(line({.text = "あの子が置いていった夢は、\n消えてはいない", .afterclose = false},
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
-  /* 42 */ seq(line({.text = "あなたに託せる日を、\n扉のそばで待っていたの", .afterclose = true},
+  /* 42 */ seq(line({.text = "あなたが来る日を、\n扉のそばで待っていたの", .afterclose = true},
                     {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7})),
   /* 43 */ seq(line({.text = "だから、あの森でずっと……", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),

@@ -44,7 +44,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(unset({.id = 2, .pos = CENTER, .type = 21})),
   /* 15 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 16 */ seq(line({.text = "今の人、黒いドレスだった……", .afterclose = false}, me(SURPRISE))),
-  /* 17 */ seq(line({.text = "（あの歌声、どこかで\n聞いたことがあるような）", .afterclose = true}, me(TROUBLE))),
+  /* 17 */ seq(line({.text = "（さっきの歌声、\nあの人だったのかな）", .afterclose = true}, me(TROUBLE))),
   /* 18 */ seq(line({.text = "――ラ、ラ、ラ……♪", .afterclose = true}, kHall)),
   /* 19 */ seq(line({.text = "また歌が……！舞台のほうからだ", .afterclose = true}, me(SERIOUS))),
   /* 20 */ seq(unset({.id = kAvatar, .pos = LEFT})),

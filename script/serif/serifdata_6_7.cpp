@@ -70,9 +70,9 @@ constexpr auto kScene = scene(
   // Her turn stays open over the avatar's question.
   /* 28 */ seq(line({.text = "だから、あなたに見せてほしいの", .afterclose = false},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = NORMAL1, .type = 20})),
-  /* 29 */ seq(line({.text = "わたしの光を、ですか？", .afterclose = true},
+  /* 29 */ seq(line({.text = "どうやって、見せれば……？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 30 */ seq(line({.text = "そう。あなたのコーデでね", .afterclose = true},
+  /* 30 */ seq(line({.text = "あなたのコーデで。それだけよ", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = SMILE, .balloon = 6, .type = 20})),
   /* 31 */ seq(line({.text = "コーデバトル、ですね？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),

@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 5})),
   /* 23 */ seq(line({.text = "また会えたわね。扉の向こうで", .afterclose = true},
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = NORMAL1, .type = 999})),
-  /* 24 */ seq(line({.text = "ここで、ずっとだれかを待ってたんですか？", .afterclose = true},
+  /* 24 */ seq(line({.text = "ずっと、だれかを待ってたんですか？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 25 */ seq(line({.text = "ええ。長い、長いあいだね", .afterclose = true},
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = SLEEP, .type = 999})),
