@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
   /* 3 */ seq(line({.text = "（また、あの夢……）", .afterclose = false}, me(NORMAL3))),
   /* 4 */ seq(line({.text = "（白い羽が舞う中で、\n大きな扉が開いていく夢）", .afterclose = false}, me(NORMAL3))),
-  /* 5 */ seq(line({.text = "（パズルのかけらも、\nなんだか温かい気がする）", .afterclose = false}, me(NORMAL1))),
+  /* 5 */ seq(line({.text = "（枕もとに、白い羽が\n一枚落ちてる……）", .afterclose = false}, me(NORMAL1))),
   /* 6 */ seq(line({.text = "……よし！部室に行ってみよう", .afterclose = true}, me(SERIOUS))),
   /* 7 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 8 */ seq(fadeOut()),

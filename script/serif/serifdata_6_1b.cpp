@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
               title(kStage1Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 20}, kFadeIn)),
   /* 3 */ seq(line({.text = "はあ、はあ……レナちゃん、強かった", .afterclose = true}, me(NORMAL2))),
-  /* 4 */ seq(line({.text = "やられたー！さすがだね", .afterclose = false}, rena(SMILE))),
+  /* 4 */ seq(line({.text = "春の新作、かなわなかったー！", .afterclose = false}, rena(SMILE))),
   /* 5 */ seq(line({.text = "春風みたいに、まっすぐなコーデだった", .afterclose = false}, rena(NORMAL1))),
   /* 6 */ seq(line({.text = "これなら、扉の先でもきっと大丈夫だね", .afterclose = true}, rena(SMILE, 3))),
   /* 7 */ seq(line({.text = "ありがとう、レナちゃん", .afterclose = true}, me(NORMAL1))),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL2, .type = 19})),
   /* 4 */ seq(line({.text = "アキラくんの赤、\nすごく着心地がよかった", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
-  /* 5 */ seq(line({.text = "へへ、ありがと！\n次はミオの水色も着てよね", .file = "2175_4_13", .afterclose = true},
+  /* 5 */ seq(line({.text = "へへ、ありがと！\nミオ、赤もいいでしょ？", .file = "2175_4_13", .afterclose = true},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 19})),
   /* 6 */ seq(fadeOut()));
 }  // namespace

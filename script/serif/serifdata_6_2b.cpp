@@ -43,11 +43,11 @@ constexpr auto kScene = scene(
   /* 15 */ seq(line({.text = "あなた、あの人のお友だちですよね。\n少しいいですか？", .afterclose = false}, idol(LEFT, NORMAL1))),
   /* 16 */ seq(line({.text = "あの人、ずっと前から知ってる気がして", .afterclose = false}, idol(LEFT, TROUBLE))),
   /* 17 */ seq(line({.text = "もっと知りたいんです。\nいっしょに来てもらえますか？", .afterclose = true}, idol(LEFT, SERIOUS))),
-  /* 18 */ seq(line({.text = "うん。${username}が戻る前に帰ればいいよね", .afterclose = true}, miruru(NORMAL1))),
+  /* 18 */ seq(line({.text = "うん、少しだけ。${username}が戻る前に帰るね", .afterclose = true}, miruru(NORMAL1))),
   /* 19 */ seq(unset({.id = 3, .pos = LEFT, .type = 15}), unset({.id = 5, .pos = RIGHT})),
   /* 20 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 21 */ seq(line({.text = cat<"お待たせ、", kName5, "……\nあれ？">, .afterclose = false}, me(SURPRISE))),
-  /* 22 */ seq(line({.text = cat<"（", kName5, "も、ミオちゃんもいない。\nどこへ行ったんだろう……）">, .afterclose = true},
+  /* 22 */ seq(line({.text = cat<"（", kName5, "も、ミオちゃんも……\nふたりで、どこへ？）">, .afterclose = true},
                     me(TROUBLE))),
   /* 23 */ seq(fadeOut()));
 }  // namespace

@@ -12,7 +12,7 @@ using namespace coord::text::chapter6;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_01.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp2Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 1, .pos = RIGHT, .type = 21}, kFadeIn)),
-  /* 3 */ seq(line({.text = "あなたの勝ちね。\nあなたの未来、輝いていたわ", .file = "2176_1_10", .afterclose = true},
+  /* 3 */ seq(line({.text = "鏡が答えたわね。\nあなたの未来、輝いていたわ", .file = "2176_1_10", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = SMILE, .type = 21})),
   /* 4 */ seq(line({.text = "先輩のおかげです", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -65,7 +65,7 @@ constexpr auto kScene = scene(
   /* 34 */ seq(line({.text = "胸に響きそうなお話ですね", .afterclose = true}, me(SMILE))),
   /* 35 */ seq(line({.text = "衣装だって、もうできてるの", .afterclose = false}, kaede())),
   /* 36 */ seq(line({.text = "なのに、着てくれる子がいないなんて", .afterclose = true}, kaede(3))),
-  /* 37 */ seq(line({.text = "あの……わたしでよければ、\n力になりたいです！", .afterclose = true}, me(SERIOUS, 8))),
+  /* 37 */ seq(line({.text = "あの……その衣装、わたしに\n見せてもらえませんか？", .afterclose = true}, me(SERIOUS, 8))),
   /* 38 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 39 */ seq(set({.id = 45, .pos = LEFT})),
   /* 40 */ seq(line({.text = "カエデさん、この人本気みたいですよ", .afterclose = true}, kAssistant)),
@@ -97,7 +97,7 @@ constexpr auto kScene = scene(
   /* 64 */ seq(set({.id = kAvatar, .pos = LEFT})),
   /* 65 */ seq(line({.text = "どうすれば、認めてもらえますか？", .afterclose = true}, me(SERIOUS))),
   /* 66 */ seq(line({.text = "簡単よ。わたしと勝負して", .afterclose = false}, kaede())),
-  /* 67 */ seq(line({.text = "衣装のお題は、これ", .afterclose = false}, kaede(3))),
+  /* 67 */ seq(line({.text = "幕が上がるつもりで、着てみて", .afterclose = false}, kaede(3))),
   /* 68 */ seq(line({.text = tagged<kStage4Colour, kStage4Phrase>, .afterclose = false}, kaede())),
   /* 69 */ seq(line({.text = "勝ったら、主演の衣装をあなたに預けるわ", .afterclose = true}, kaede())),
   /* 70 */ seq(fadeOut()));

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = "ええ。主演は、あの子よ。\nあなたには、衣装係をお願い", .afterclose = true},
                     kaede())),
   /* 19 */ seq(line({.text = "わたしが、この劇の衣装を……！？", .afterclose = false}, me(SURPRISE, 6))),
-  /* 20 */ seq(line({.text = "はい、心を込めて仕上げます！", .afterclose = false}, me(SMILE, 11))),
+  /* 20 */ seq(line({.text = "はい、心を込めてお手伝いします！", .afterclose = false}, me(SMILE, 11))),
   /* 21 */ seq(line({.text = "（ふたつの影の舞台、\nきっと成功するよね）", .afterclose = true}, me(NORMAL3))),
   /* 22 */ seq(fadeOut()));
 }  // namespace

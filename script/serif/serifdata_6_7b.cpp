@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = NORMAL1, .type = 20})),
   /* 7 */ seq(line({.text = "そこに、最後の扉が……", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 8 */ seq(line({.text = "でも気をつけて。\n月の影が、あなたを引きとめに来るわ", .afterclose = true},
+  /* 8 */ seq(line({.text = "でも、覚えておいて。\n月の影が、あなたを引きとめに来るわ", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .emotion = TROUBLE, .balloon = 6, .type = 20})),
   /* 9 */ seq(line({.text = "月の影……？ノワールさんのことですか？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 8})),

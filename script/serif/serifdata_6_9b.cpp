@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn), set({.id = 43, .pos = RIGHT, .type = 999})),
   /* 3 */ seq(line({.text = "……霧が、晴れていく", .afterclose = true},
                    {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = SLEEP, .type = 999})),
-  /* 4 */ seq(line({.text = "ミラージュ……", .afterclose = false},
+  /* 4 */ seq(line({.text = "ミラージュさん……", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 5 */ seq(line({.text = "あなた、消えちゃうんですか？", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE})),
@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = NORMAL1, .type = 999})),
   /* 17 */ seq(line({.text = "さようなら、やさしい旅人さん", .afterclose = true},
                     {.id = 43, .pos = RIGHT, .namepos = 2, .name = kName43, .emotion = NORMAL1, .type = 999})),
-  /* 18 */ seq(line({.text = "さようなら、ミラージュ", .afterclose = true},
+  /* 18 */ seq(line({.text = "さようなら、ミラージュさん", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 19 */ seq(fadeOut()));
 }  // namespace
