@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1})),
   /* 16 */ seq(unset({.id = kAvatar, .pos = LEFT})),
   /* 17 */ seq(set({.id = 2, .pos = LEFT})),
-  /* 18 */ seq(line({.text = "アキラももらったんだ。\nひかりも来るって聞いたよ", .afterclose = true},
+  /* 18 */ seq(line({.text = "やっぱりアキラもなんだ。\nひかりも来るって聞いたよ", .afterclose = true},
                     {.id = 2, .pos = LEFT, .namepos = 1, .name = kName2, .emotion = NORMAL1})),
   /* 19 */ seq(line({.text = "ひかりなら、きっと\n時間ぴったりに来るよ", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SLEEP})),

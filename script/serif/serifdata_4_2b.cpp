@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29})),
   /* 12 */ seq(line({.text = "次の風は、わたしが先につかむ。\nまた会おう、ライバル", .afterclose = true},
                     {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29})),
-  /* 13 */ seq(line({.text = "はい。次も、全力でいきます！", .afterclose = true},
+  /* 13 */ seq(line({.text = "はい。次は、向かい風でも負けません！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
   /* 14 */ seq(fadeOut()));
 }  // namespace

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SURPRISE, .balloon = 10, .type = 5})),
   /* 4 */ seq(line({.text = "ミオちゃんのモデル姿、\nお店のポスターにぴったりだよ", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 5 */ seq(line({.text = "えへへ。ポスター、ちょっと恥ずかしいな", .file = "3_65", .afterclose = true},
+  /* 5 */ seq(line({.text = "えへへ。そう言われると、照れちゃう", .file = "3_65", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE, .balloon = 5, .type = 5})),
   /* 6 */ seq(unset({.id = kAvatar, .pos = LEFT}), unset({.id = 3, .pos = RIGHT, .type = 5})),
   /* 7 */ seq(set({.id = 1, .pos = LEFT, .type = 9}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 8}, kFadeIn)),

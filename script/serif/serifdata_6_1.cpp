@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
   /* 30 */ seq(line({.text = "もし、負けちゃったら？", .afterclose = false}, me(TROUBLE))),
   /* 31 */ seq(line({.text = "（レナちゃん、一歩も引く気がない……）", .afterclose = true}, me(NORMAL3))),
   /* 32 */ seq(line({.text = "そのときは、何度でも挑んでおいで！", .afterclose = true}, rena(SMILE))),
-  /* 33 */ seq(line({.text = "わかった！\u3000全力でいくね", .afterclose = true}, me(SERIOUS, 10))),
+  /* 33 */ seq(line({.text = "わかった！\u3000その新作、見せてもらうね", .afterclose = true}, me(SERIOUS, 10))),
   /* 34 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true}, rena(SMILE))),
   /* 35 */ seq(fadeOut()));
 }  // namespace
