@@ -100,7 +100,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL2, .type = 1})),
   /* 52 */ seq(line({.text = "ボクと花嫁コーデで、勝負してもらえないかな", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SERIOUS, .type = 1})),
-  /* 53 */ seq(line({.text = "わたしと？", .afterclose = true},
+  /* 53 */ seq(line({.text = "花嫁コーデで、アキラくんと……！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 54 */ seq(line({.text = "おばあちゃんに約束したんだ。\nこの指輪で最高のコーデを見せるって", .afterclose = true},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL1, .type = 1})),
