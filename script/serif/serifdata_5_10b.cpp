@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 10}, kFadeIn)),
   /* 3 */ seq(line({.text = "勝負、ついたね", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 4 */ seq(line({.text = "うん。サファイアでも、\nかなわなかったな", .afterclose = true},
+  /* 4 */ seq(line({.text = "うん。サファイアより、\nあなたのほうが輝いてた", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 10})),
   /* 5 */ seq(line({.text = "レナちゃんも、\nすごくきれいだった", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = "？　肩の小さなお友だち、\nここでは隠しておきなさい", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .emotion = NORMAL1, .balloon = 3,
                     .type = 10})),
-  /* 10 */ seq(line({.text = "（！？　先輩、ミルルのことまで\nお見通しなんだ）", .afterclose = true},
+  /* 10 */ seq(line({.text = "（！？　先輩、ミルルに\n気づいてたんだ……）", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 11 */ seq(fadeOut()));
 }  // namespace
