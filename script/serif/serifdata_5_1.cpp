@@ -71,7 +71,7 @@ constexpr auto kScene = scene(
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = TROUBLE, .type = 10})),
   /* 34 */ seq(line({.text = "そんな……\nどうしたら入れてもらえるの？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 35 */ seq(line({.text = "この学園に入れるのは、\n栄光にふさわしい者だけ", .afterclose = false},
+  /* 35 */ seq(line({.text = "名簿にない子を通すなら、\n栄光にふさわしいか確かめないと", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 10})),
   /* 36 */ seq(line({.text = "キミは本物の栄光を\nまだ知らないだろう？", .afterclose = false},
                     {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 10})),

@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 10}, kFadeIn)),
   /* 3 */ seq(line({.text = "勝負、ついたね", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 4 */ seq(line({.text = "うん。悔しいけど、\nやっぱり強いね", .afterclose = true},
+  /* 4 */ seq(line({.text = "うん。サファイアより、\nあなたのほうが輝いてた", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .type = 10})),
   /* 5 */ seq(line({.text = "レナちゃんも、\nすごくきれいだった", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1})),
   /* 13 */ seq(line({.text = "？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
-  /* 14 */ seq(line({.text = "この扉の、最後のかけらよ。\nこれで扉は開くわ", .afterclose = true},
+  /* 14 */ seq(line({.text = "学園の頂点に眠っていた、\n扉のかけらよ。これで開くわ", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1})),
   /* 15 */ seq(line({.text = "ありがとうございます、\nひかり先輩。扉、開けてきます！", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS, .balloon = 11})),
@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
   /* 24 */ seq(line({.text = "よし、探しに行こう！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 3})),
-  /* 25 */ seq(line({.text = "ひとりでも、前に進まなきゃ", .afterclose = true},
+  /* 25 */ seq(line({.text = "ミルル、待っててね", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 26 */ seq(fadeOut()));
 }  // namespace

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "か、勝てた……！", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),
   // Her turn runs on across the doors opening and the avatar's gasp.
-  /* 5 */ seq(line({.text = "……やられたよ。\nキミなら、門を通っていいよ", .afterclose = false},
+  /* 5 */ seq(line({.text = "……やられたよ。\nキミなら、学園に入っていいよ", .afterclose = false},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 10})),
   /* 6 */ seq(line({.text = "ようこそ、栄光学園へ", .afterclose = false},
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 10})),
@@ -29,8 +29,8 @@ constexpr auto kScene = scene(
                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SURPRISE, .type = 10})),
   /* 10 */ seq(unset({.id = 4, .pos = RIGHT, .type = 10})),
   /* 11 */ seq(delay(1)),
-  /* 12 */ seq(line({.text = "アキラくん、そんなに首をかしげないで……"}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 13 */ seq(line({.text = "（試練の国の審査員と同じ……\nこのアキラくんは、わたしを知らない）"},
+  /* 12 */ seq(line({.text = "首をかしげたまま、門へ戻っちゃった……"}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+  /* 13 */ seq(line({.text = "（試練の国の審査員と同じ……\nこの門番さんは、アキラくんじゃない）"},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 14 */ seq(fadeOut()));
 }  // namespace

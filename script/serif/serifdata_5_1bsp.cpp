@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
   /* 6 */ seq(line({.text = "ほんとですか！？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 7 */ seq(line({.text = "ええ。だから、\nひとつお願いがあるの", .file = "1_116", .afterclose = true},
+  /* 7 */ seq(line({.text = "ええ。それでね、\nひとつお願いがあるの", .file = "1_116", .afterclose = true},
                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
   /* 8 */ seq(line({.text = "お願い……なんでしょう？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 6})),
@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 6})),
   /* 18 */ seq(unset({.id = 2, .pos = RIGHT, .type = 11})),
   /* 19 */ seq(set({.id = 1, .pos = RIGHT, .type = 11})),
-  /* 20 */ seq(line({.text = "ただし！次の実験が失敗したら\nあなたにも片付けてもらうわよ", .file = "1_119",
+  /* 20 */ seq(line({.text = "ただし！次の実験では、\nあなたが記録係よ", .file = "1_119",
                      .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = ANGRY, .type = 11})),
   /* 21 */ seq(fadeOut()));

@@ -13,7 +13,7 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn)),
-  /* 3 */ seq(line({.text = "（ラボの明かりが、\nまだついてる……）", .afterclose = false},
+  /* 3 */ seq(line({.text = "（雪の夜なのに、ラボの\n明かりがまだついてる……）", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 3})),
   // The avatar slips off mid-turn to look inside.
   /* 4 */ seq(line({.text = "こんな時間に、だれだろう……？", .afterclose = false},

@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   // The teacher goes to check the roll; Miruru looks in while she is out.
   /* 15 */ seq(unset({.id = 33, .pos = RIGHT})),
   /* 16 */ seq(set({.id = 5, .pos = RIGHT})),
-  /* 17 */ seq(line({.text = "あの先生、こわそう……！\n気をつけてね", .afterclose = true},
+  /* 17 */ seq(line({.text = "あの先生、こわそう……！\n背すじ、のばしてね", .afterclose = true},
                     {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SURPRISE, .balloon = 6})),
   /* 18 */ seq(unset({.id = 5, .pos = RIGHT})),
   /* 19 */ seq(set({.id = 33, .pos = RIGHT})),

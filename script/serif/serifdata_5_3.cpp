@@ -73,7 +73,7 @@ constexpr auto kScene = scene(
   // Three short turns of the avatar's: each balloon closes before the next.
   /* 35 */ seq(line({.text = "えっ、ほんと？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 3})),
-  /* 36 */ seq(line({.text = "（役のレナちゃんに、ほめられた……）", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .emotion = NORMAL2})),
+  /* 36 */ seq(line({.text = "（留学生さまに、ほめられた……）", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .emotion = NORMAL2})),
   /* 37 */ seq(line({.text = "……？", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 38 */ seq(line({.text = "でも、わたしのほうがずっと上よ", .afterclose = false},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = ANGRY, .type = 9})),

@@ -20,13 +20,13 @@ constexpr auto kScene = scene(
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 3})),
   /* 5 */ seq(line({.text = "……ふん。まあ、\n今日のところは引いてあげる", .afterclose = false},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = NORMAL1, .type = 9})),
-  /* 6 */ seq(line({.text = "そのかわり、明日から\nこの学園を案内してもらうわ", .afterclose = true},
+  /* 6 */ seq(line({.text = "そのかわり、この学園の\nもっと上まで勝ち上がりなさい", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = SMILE, .type = 9})),
-  /* 7 */ seq(line({.text = "ええっ！？\nわたしも転入生なのに？", .afterclose = true},
+  /* 7 */ seq(line({.text = "ええっ！？\n来たばかりなのに？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 8 */ seq(line({.text = "当然でしょ。\nあなた、わたしに勝ったんだもの", .afterclose = true},
                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = NORMAL1, .type = 9})),
-  /* 9 */ seq(line({.text = "あはは……よろしくね、留学生さま", .afterclose = true},
+  /* 9 */ seq(line({.text = "あはは……がんばるね、留学生さま", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 10 */ seq(fadeOut()));
 }  // namespace

@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
   /* 14 */ seq(unset({.id = 1, .pos = RIGHT, .type = 11})),
   /* 15 */ seq(set({.id = 2, .pos = RIGHT, .type = 11})),
-  /* 16 */ seq(line({.text = "今日から、ひみつの\n共犯者だね！", .file = "2_196", .afterclose = true},
+  /* 16 */ seq(line({.text = "ひかりの夢、三人で\nこっそり守ろうね！", .file = "2_196", .afterclose = true},
                     {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 11})),
   /* 17 */ seq(line({.text = "うん！", .afterclose = false},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),

@@ -13,17 +13,17 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage4Title)),
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 3, .pos = RIGHT, .emotion = SERIOUS, .type = 6}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……やられちゃった。しかたないね", .afterclose = false},
+  /* 3 */ seq(line({.text = "……ページの番も、ここまでだね", .afterclose = false},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SERIOUS, .type = 6})),
   /* 4 */ seq(line({.text = "破られたページに\n書いてあったこと、教えるね", .afterclose = false},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 6})),
-  /* 5 */ seq(line({.text = "『学園の頂点に立つ者だけが\n栄光の扉を開ける』……", .afterclose = true},
+  /* 5 */ seq(line({.text = "『栄光の扉の鍵は、\n学園の頂点に眠る』……", .afterclose = true},
                    {.id = 3, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = NORMAL1, .type = 6})),
   // The avatar's turn runs on past the committee member's exit.
-  /* 6 */ seq(line({.text = "この学園で、一番になれって……！？", .afterclose = false},
+  /* 6 */ seq(line({.text = "頂点……この学園の、いちばん上？", .afterclose = false},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
   /* 7 */ seq(unset({.id = 3, .pos = RIGHT, .type = 6})),
-  /* 8 */ seq(line({.text = "（頂点に立つこと……\nそれが、この世界の試練なんだ）", .afterclose = true},
+  /* 8 */ seq(line({.text = "（頂点までたどり着けば……\n扉の鍵が見つかるんだ）", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
   /* 9 */ seq(fadeOut()));
 }  // namespace

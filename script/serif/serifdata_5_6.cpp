@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .emotion = NORMAL1, .type = 10})),
   /* 17 */ seq(line({.text = "先輩、わたしが来るって\n知ってたんですか！？", .afterclose = true},
                     {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 18 */ seq(line({.text = "練習が終わるまで、\nそこで待っていなさい", .afterclose = true},
+  /* 18 */ seq(line({.text = "ふふ、どうかしら。\n練習が終わるまで待っていなさい", .afterclose = true},
                     {.id = 1, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .emotion = NORMAL1, .type = 10})),
   // Practice goes on: the court empties, and the two meet again at sunset.
   /* 19 */ seq(unset({.id = kAvatar, .pos = LEFT}), unset({.id = 1, .pos = RIGHT, .type = 10})),

@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 8, .pos = RIGHT, .type = 2}, kFadeIn)),
   /* 3 */ seq(line({.text = "……すばらしい。実に美しい一着だったよ", .afterclose = false},
                    {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
-  /* 4 */ seq(line({.text = "きみの覚悟、しかと見届けた", .afterclose = true},
+  /* 4 */ seq(line({.text = "今夜の夜歩きは、見なかったことにしよう", .afterclose = true},
                    {.id = 8, .pos = RIGHT, .namepos = 2, .name = kStage8RivalName, .balloon = 4, .type = 2})),
   /* 5 */ seq(line({.text = "ひょっとして、あなたは……\nノワールさんですか？", .afterclose = true},
                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 10})),

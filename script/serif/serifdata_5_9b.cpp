@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "！！", .afterclose = false},
                    {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SURPRISE, .type = 999})),
   /* 9 */ seq(set({.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
-  /* 10 */ seq(line({.text = "もう迎えが来たのね。\n時間がないわ", .afterclose = false},
+  /* 10 */ seq(line({.text = "だれか来るわ。\n時間がないの", .afterclose = false},
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = TROUBLE, .type = 999})),
   /* 11 */ seq(line({.text = "よく聞いて。扉はもう、\nあなたのすぐそばにある", .afterclose = false},
                     {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SERIOUS, .balloon = 10, .type = 999})),

@@ -70,7 +70,7 @@ inline constexpr Text kStage1ThemeRow2 = join<tagged<kStage1Colour, kStage1Phras
 inline constexpr Text kStage2ThemeRow1 = join<tagged<kStage2Colour, kStage2Phrase>, "で">();
 inline constexpr Text kStage2ThemeRow2 = "あなたの力を見せなさい";
 inline constexpr Text kStage3ThemeRow1 = "ふふん、相手してあげる。";
-inline constexpr Text kStage3ThemeRow2 = join<tagged<kStage3Colour, kStage3Phrase>, "で勝負しよっ！">();
+inline constexpr Text kStage3ThemeRow2 = join<tagged<kStage3Colour, kStage3Phrase>, "で勝負よ！">();
 inline constexpr Text kStage4ThemeRow1 = join<tagged<kStage4Colour, kStage4Phrase>, "で">();
 inline constexpr Text kStage4ThemeRow2 = "わたしと勝負しよ！";
 inline constexpr Text kStage5Theme = join<tagged<kStage5Colour, kStage5Phrase>, "で勝負よ！">();
@@ -86,7 +86,7 @@ inline constexpr Text kStage10ThemeRow2 = "その輝きで、決着をつけよ�
 inline constexpr Text kSp1ThemeRow1 = join<tagged<kSp1Colour, kSp1Phrase>, "で">();
 inline constexpr Text kSp1ThemeRow2 = "勝負よ！";
 inline constexpr Text kSp2ThemeRow1 = tagged<kSp2Colour, kSp2Phrase>;
-inline constexpr Text kSp2ThemeRow2 = "この布で勝負！覚悟はいい？";
+inline constexpr Text kSp2ThemeRow2 = "この布で勝負！赤に負けないでよ？";
 inline constexpr Text kSp3Theme = join<tagged<kSp3Colour, kSp3Phrase>, "で勝負よ">();
 
 }  // namespace coord::text::chapter5
