@@ -3,6 +3,9 @@
 // the module's own: a handle stays valid, with its values, after the module is replaced.
 // A world id without a map module raises the module loader's ScriptError; the module
 // held before stays held.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include <memory>
