@@ -369,7 +369,10 @@ def wrap(src, width=120):
     for ln in src.split('\n'):
         at = ln.find('line({')
         if len(ln) > width and at >= 0:
-            close = match_close(ln, at + 5)
+            try:
+                close = match_close(ln, at + 5)
+            except IndexError:  # the record goes on past this line
+                close = len(ln)
             if ln.startswith(', ', close + 1):
                 out.append(ln[:close + 2])
                 ln = ' ' * (at + 5) + ln[close + 3:]
