@@ -31,7 +31,7 @@
 #include "coordscript/enum.h"
 #include "coordscript/error.h"
 #include "fuzz/harness.h"
-#include "script/fresh_runtime.h"
+#include "tests/fresh_runtime.h"
 
 namespace coord::fuzz {
 namespace {

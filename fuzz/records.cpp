@@ -29,7 +29,7 @@
 #include "coordscript/world_map_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
-#include "script/fresh_runtime.h"
+#include "tests/fresh_runtime.h"
 
 namespace coord::fuzz {
 namespace {

@@ -33,7 +33,7 @@
 #include "coordscript/story_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
-#include "script/fresh_runtime.h"
+#include "tests/fresh_runtime.h"
 #include "script/serif/scene.h"
 
 namespace coord::fuzz {

@@ -39,7 +39,7 @@
 
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
-#include "script/fresh_runtime.h"
+#include "tests/fresh_runtime.h"
 #include "tools/storyhost/run.h"
 
 namespace coord::fuzz {

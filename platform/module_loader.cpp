@@ -6,10 +6,11 @@ namespace coord::platform {
 
 ModuleFactory ModuleLoader::find(std::string_view name) const {
   if (auto it = mDefined.find(name); it != mDefined.end()) return it->second;
-  // The generated table is in no particular order; index it once.
-  static const auto builtins = [] {
-    std::unordered_map<std::string_view, ModuleFactory> m;
-    for (const auto& e : builtinModules()) m.emplace(e.name, e.make);
+  // The generated table is in no particular order; index it once, and keep the index
+  // to the end of the process, as the runtime that asks it is kept.
+  static const auto& builtins = *[] {
+    auto* m = new std::unordered_map<std::string_view, ModuleFactory>;
+    for (const auto& e : builtinModules()) m->emplace(e.name, e.make);
     return m;
   }();
   auto it = builtins.find(name);

@@ -3,6 +3,7 @@
 // tests and hosts match them.
 #include "coordscript/map_view.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,22 +15,24 @@ namespace coord {
 namespace {
 
 // One module serves both difficulties, so the difficulty plays no part here. Answers
-// the held module.
-map::MapModule& loadMapData(long long chapterid, long long /*difficulty*/) {
+// the held module, through a reference of the caller's own: the log sink runs in here,
+// and a sink that calls MapView_exit or loads another world lets go of the held one.
+std::shared_ptr<map::MapModule> loadMapData(long long chapterid, long long /*difficulty*/) {
   Runtime& rt = runtime();
   MapHolder& held = rt.map;
   std::string name = "map.mapdata_" + std::to_string(chapterid);
   if (held.mMapfile == name) {
+    auto module = held.mMapDataInstance;
     debugLog("already load mapdata");
-    return *held.mMapDataInstance;
+    return module;
   }
   rt.loader.forget(name);
   // A failed load throws here and leaves the held module and name as they were.
   auto module = rt.loader.load<map::MapModule>(name, "map module");
-  held.mMapDataInstance = std::move(module);
+  held.mMapDataInstance = module;
   held.mMapfile = std::move(name);
   debugLog("load mapdata");
-  return *held.mMapDataInstance;
+  return module;
 }
 
 }  // namespace
@@ -38,21 +41,21 @@ void MapView_enter(MapViewObject& /*view*/) { debugLog("MapView_enter()"); }
 
 void MapView_ready(MapViewObject& view, long long chapterid, long long difficulty) {
   debugLog("MapView_ready() id1:%d id2:%d", chapterid, difficulty);
-  auto info = loadMapData(chapterid, difficulty).getMapInfo(difficulty);
+  auto info = loadMapData(chapterid, difficulty)->getMapInfo(difficulty);
   view.readyComplete(std::move(info));
   debugLog("MapView_ready() preENd");
 }
 
 std::shared_ptr<const MapInfo> MapView_getMapInfo(long long chapterid, long long difficulty) {
   debugLog("MapView_getMapInfo() id1:%d id2:%d", chapterid, difficulty);
-  auto info = loadMapData(chapterid, difficulty).getMapInfo(difficulty);
+  auto info = loadMapData(chapterid, difficulty)->getMapInfo(difficulty);
   debugLog("MapView_getMapInfo() end");
   return info;
 }
 
 std::shared_ptr<const StageInfo> MapView_getStageInfo(long long chapterid, long long stageid, long long difficulty) {
   debugLog("MapView_getStageInfo() %d %d %d", chapterid, stageid, difficulty);
-  auto stage = loadMapData(chapterid, difficulty).getStageInfo(stageid);
+  auto stage = loadMapData(chapterid, difficulty)->getStageInfo(stageid);
   if (!stage) {
     debugLog("MapView_getStageInfo() nil");
     return nullptr;

@@ -4,8 +4,11 @@
 // match them.
 #include "coordscript/outdoor_data.h"
 
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "coordscript/log.h"
 #include "coordscript/serif_enum.h"
@@ -17,7 +20,7 @@ namespace coord {
 #define COORD_ENUM_ENTRY(name, value) {#name, static_cast<long long>(value)},
 template <>
 const Enum& vocabulary<OUTDOOR_RESULT_UITYPE>() {
-  static const Enum e = Enum::fromMap({COORD_OUTDOOR_RESULT_UITYPE(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_OUTDOOR_RESULT_UITYPE(COORD_ENUM_ENTRY)}));
   return e;
 }
 #undef COORD_ENUM_ENTRY
@@ -98,9 +101,21 @@ std::span<const ResultUiInfo> tableOf(long long uiType) {
   }
 }
 
-// The table's own record. Tables are static, so the pointer owns nothing.
+// The table's own record, under an owner of its own that deletes nothing (the tables
+// are static) and lives for the process: a host may keep a record by weak_ptr or in an
+// owner-ordered set, as any other record of the package.
 std::shared_ptr<const ResultUiInfo> entryAt(std::span<const ResultUiInfo> table, long long position) {
-  return {std::shared_ptr<const void>(), &table[static_cast<std::size_t>(position - 1)]};
+  using Owned = std::vector<std::shared_ptr<const ResultUiInfo>>;
+  static const auto& owned = *[] {
+    auto* all = new std::map<const ResultUiInfo*, Owned>;
+    for (auto t : {std::span<const ResultUiInfo>(normalUiInfo), std::span<const ResultUiInfo>(srareUiInfo),
+                   std::span<const ResultUiInfo>(limitUiInfo)}) {
+      Owned& records = (*all)[t.data()];
+      for (const auto& r : t) records.emplace_back(&r, [](const ResultUiInfo*) {});
+    }
+    return all;
+  }();
+  return owned.at(table.data())[static_cast<std::size_t>(position - 1)];
 }
 
 std::shared_ptr<const ResultUiInfo> emptyRecord() { return std::make_shared<const ResultUiInfo>(); }

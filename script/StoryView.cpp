@@ -35,9 +35,12 @@ class EntryPointCall {
   StoryRunner& mRunner;
 };
 
+// Room for both of an enter's replacements is made before its first change (see
+// StoryView_enter), so the push allocates nothing; the slot is overwritten only once
+// `displaced` holds its copy.
 template <class T>
 void replace(StoryRunner& r, std::shared_ptr<T>& slot, std::shared_ptr<T> value) {
-  if (r.callDepth > 1 && slot) r.displaced.push_back(std::move(slot));
+  if (r.callDepth > 1 && slot) r.displaced.push_back(slot);
   slot = std::move(value);
 }
 
@@ -76,6 +79,8 @@ void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
   rt.loader.forget(file);
   // The new state is whole before the old scene goes, in case its view's end reaches us.
   script->initSerifScript(view);
+  // The last allocation: nothing below fails before the scene runs.
+  if (r.callDepth > 1) r.displaced.reserve(r.displaced.size() + 2);
   r.mSerifFile.swap(file);
   r.mSeqID = 0;
   replace(r, r.mStoryViewObject, std::move(view));

@@ -11,8 +11,10 @@ namespace {
 using namespace text;
 using namespace text::worlds;
 
+// Made once and never destroyed, like the runtime: a host may keep the reference and
+// read it from its own objects' ends, after main returns.
 const WorldMapInfo& worldMapInfo() {
-  static const WorldMapInfo info{.worldInfo = {
+  static const WorldMapInfo& info = *new WorldMapInfo{.worldInfo = {
       {.chapterID = 100, .subtitle = kPrologueLabel, .title = kPrologueName, .pos = {468, 263}, .forcedisplay = true},
       {.chapterID = 101, .subtitle = kChapter1Label, .title = kChapter1Name, .pos = {172, 401}, .forcedisplay = true},
       {.chapterID = 102, .subtitle = kChapter2Label, .title = kChapter2Name, .pos = {468, 539}, .forcedisplay = true},

@@ -71,9 +71,8 @@ struct Runtime {
 };
 
 // The process's instance, made at first use. It is never destroyed, not at exit either,
-// so that none of the host's code (its view, its log sink) runs after main returns.
-// The one instance, made on first use (see runtime.cpp). Read inline: every entry point
-// starts here.
+// so that none of the host's code (its view, its log sink) runs after main returns. Read
+// inline: every entry point starts here.
 extern Runtime* gRuntime;
 Runtime& makeRuntime();
 [[gnu::always_inline]] inline Runtime& runtime() {

@@ -107,6 +107,65 @@ TEST_F(MapViewTest, ExitForgetsTheModuleSoTheSameWorldLoadsAfresh) {
   EXPECT_EQ(first->eventPoints.size(), 4u);  // still whole after its module went
 }
 
+// A host that breaks the contract: its log sink calls a map entry point when the loader
+// reports the module, which lets go of the module the loader is about to answer from.
+// Each call still answers from the module it loaded; what the sink's call left is held.
+TEST_F(MapViewTest, ASinkCallingTheMapLoaderCorruptsNothing) {
+  const struct {
+    const char* action;
+    std::function<void()> call;
+    std::optional<std::string> heldAfter;  // the module held once the outer call is done
+  } actions[] = {
+      {"MapView_exit", [] { MapView_exit(); }, std::nullopt},
+      {"another world", [] { MapView_getMapInfo(100, 10); }, "map.mapdata_100"},
+  };
+  const struct {
+    const char* entryPoint;
+    std::function<bool()> call;  // whether it answered a record of world 101 (chapter 1)
+  } entryPoints[] = {
+      {"MapView_ready",
+       [] {
+         RecordingMapView v;
+         MapView_ready(v, 101, 10);
+         return v.received.size() == 1 && v.received[0] && v.received[0]->chapterID == 1;
+       }},
+      {"MapView_getMapInfo",
+       [] {
+         auto info = MapView_getMapInfo(101, 10);
+         return info && info->chapterID == 1;
+       }},
+      {"MapView_getStageInfo",
+       [] {
+         auto stage = MapView_getStageInfo(101, 2072, 20);
+         return stage && stage->difficulty == 20;
+       }},
+  };
+  for (const char* trigger : {"load mapdata", "already load mapdata"}) {
+    for (const auto& a : actions) {
+      for (const auto& e : entryPoints) {
+        SCOPED_TRACE(std::string(e.entryPoint) + ", the sink's " + a.action + " on \"" + trigger + "\"");
+        log.reset();
+        MapView_exit();
+        if (std::string_view(trigger) == "already load mapdata") MapView_getMapInfo(101, 10);
+        bool armed = true;
+        setLogSink([&](std::string_view line) {
+          if (armed && line == trigger) {
+            armed = false;
+            a.call();
+          }
+        });
+        EXPECT_TRUE(e.call());
+        EXPECT_FALSE(armed) << "the trigger line was logged";
+        log.emplace();
+        // What the nested call left is what the loader holds: the next call of that
+        // world finds it, of another loads afresh.
+        MapView_getMapInfo(a.heldAfter ? 100 : 101, 10);
+        EXPECT_THAT(take(), ::testing::Contains(a.heldAfter ? "already load mapdata" : "load mapdata"));
+      }
+    }
+  }
+}
+
 TEST_F(MapViewTest, MissingWorldFailsAndKeepsTheHeldModule) {
   MapView_getMapInfo(100, 10);
   take();

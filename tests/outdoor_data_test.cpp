@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +175,27 @@ TEST(OutdoorAtPosition, EntriesEmptyRecordsAndNoRecord) {
   // An entry is the table's own record; an empty record is new on every call.
   EXPECT_EQ(OutdoorData_testGetResultUiData(2, 3).get(), OutdoorData_testGetResultUiData(2, 3).get());
   EXPECT_NE(OutdoorData_testGetResultUiData(4, 1).get(), OutdoorData_testGetResultUiData(4, 1).get());
+}
+
+// A host may keep records by weak_ptr or in an owner-ordered set: each entry has an owner
+// of its own, which outlives every handle given out.
+TEST(OutdoorAtPosition, EachEntryHasAnOwnerOfItsOwnThatLivesOn) {
+  LogCapture log;
+  std::set<std::shared_ptr<const ResultUiInfo>, std::owner_less<>> byOwner;
+  std::vector<std::weak_ptr<const ResultUiInfo>> kept;
+  for (const auto& [type, rows] : kTables) {
+    for (long long i = 1; i <= static_cast<long long>(rows.size()); ++i) {
+      SCOPED_TRACE("type " + std::to_string(type) + " index " + std::to_string(i));
+      auto r = OutdoorData_testGetResultUiData(type, i);
+      ASSERT_TRUE(r);
+      EXPECT_GT(r.use_count(), 1);  // the handle and the owner
+      kept.push_back(r);
+      EXPECT_TRUE(byOwner.insert(r).second) << "an owner shared with another entry";
+      EXPECT_FALSE(byOwner.insert(OutdoorData_testGetResultUiData(type, i)).second) << "the same entry, another owner";
+    }
+  }
+  byOwner.clear();
+  for (const auto& w : kept) EXPECT_FALSE(w.expired());
 }
 
 // ---- the draw ----

@@ -1,6 +1,6 @@
 // A fresh package state for each test: what a reset lets go of, and what the package
 // does afterwards, as it would in a process of its own.
-#include "script/fresh_runtime.h"
+#include "tests/fresh_runtime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

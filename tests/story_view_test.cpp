@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,17 +240,37 @@ TEST_F(StoryViewTest, AModuleThatIsNoSceneScriptFails) {
               ::testing::ThrowsMessage<ScriptError>("module 'serif.serifdata_t_module' is not a scene script"));
 }
 
-TEST_F(StoryViewTest, AFailingCommandSkipsCloseAndTheCounterMovesOn) {
-  auto v = view("t_three");
-  v->failOn = STORY_COMMANDID::PLAYSERIF;
-  StoryView_enter(v);
-  EXPECT_THROW(StoryView_finishSequence(1), ScriptError);
-  EXPECT_EQ(v->calls.back().what, "openSequence");
-  EXPECT_EQ(v->calls.back().seq, 2);
-  v->failOn.reset();
-  StoryView_finishSequence(2);
-  EXPECT_EQ(v->calls.back().what, "closeSequence");
-  EXPECT_EQ(v->calls.back().seq, 3);
+// A throw from inside a sequence, from the view or from the log sink, ends the sequence
+// there: no closeSequence, and the counter has moved on.
+TEST_F(StoryViewTest, AThrowDuringASequenceSkipsCloseAndTheCounterMovesOn) {
+  struct ThrowingSink {};
+  const struct {
+    const char* thrower;
+    std::function<void(RecordingView&)> arm, disarm;
+  } cases[] = {
+      {"a command", [](RecordingView& v) { v.failOn = STORY_COMMANDID::PLAYSERIF; },
+       [](RecordingView& v) { v.failOn.reset(); }},
+      {"the log sink",
+       [](RecordingView&) {
+         setLogSink([](std::string_view line) {
+           if (line == "seq2") throw ThrowingSink{};
+         });
+       },
+       [](RecordingView&) { setLogSink([](std::string_view) {}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.thrower);
+    auto v = view("t_three");
+    StoryView_enter(v);
+    c.arm(*v);
+    EXPECT_ANY_THROW(StoryView_finishSequence(1));
+    EXPECT_EQ(v->calls.back().what, "openSequence");
+    EXPECT_EQ(v->calls.back().seq, 2);
+    c.disarm(*v);
+    StoryView_finishSequence(2);
+    EXPECT_EQ(v->calls.back().what, "closeSequence");
+    EXPECT_EQ(v->calls.back().seq, 3);
+  }
 }
 
 // A host that breaks the one-call-at-a-time contract: from one of its view's calls it

@@ -52,13 +52,28 @@ TEST(StoryhostCli, NumbersAreDecimalWithOrWithoutLeadingZeros) {
 }
 
 // Whatever a command printed, a standard output that took none of it is a failure.
+// Every command says why, with the reason of the write that failed.
 TEST(StoryhostCli, LostOutputFailsTheCommand) {
-  for (const char* args : {"play 0_7 >&-", "play 0_7 > /dev/full", "play 0_7 --json > /dev/full", "worldmap > /dev/full",
-                           "stage 100 2001 10 > /dev/full", "scenes > /dev/full", "help > /dev/full",
-                           "--version > /dev/full"}) {
-    const HostRun r = storyhost(args);
-    EXPECT_EQ(r.status, 1) << args;
-    EXPECT_THAT(r.err, HasSubstr("storyhost: cannot write standard output")) << args;
+  constexpr const char* kFull = "storyhost: cannot write standard output: No space left on device";
+  const struct {
+    const char* args;
+    const char* err;
+  } cases[] = {
+      {"play 0_7 >&-", "storyhost: cannot write standard output: Bad file descriptor"},
+      {"scenes >&-", "storyhost: cannot write standard output: Bad file descriptor"},
+      {"play 0_7 > /dev/full", kFull},
+      {"play 0_7 --json > /dev/full", kFull},
+      {"worldmap > /dev/full", kFull},
+      {"map 101 10 -q > /dev/full", kFull},
+      {"stage 100 2001 10 > /dev/full", kFull},
+      {"scenes > /dev/full", kFull},
+      {"help > /dev/full", kFull},
+      {"--version > /dev/full", kFull},
+  };
+  for (const auto& c : cases) {
+    const HostRun r = storyhost(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_THAT(r.err, HasSubstr(c.err)) << c.args;
   }
 }
 
@@ -88,7 +103,7 @@ TEST(StoryhostCli, ABrokenPipeWithSigpipeIgnoredFailsTheCommand) {
   std::remove(errPath);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_THAT(err.str(), HasSubstr("cannot write standard output"));
+  EXPECT_THAT(err.str(), HasSubstr("cannot write standard output: Broken pipe"));
 }
 
 TEST(StoryhostCli, HelpVersionAndUsage) {

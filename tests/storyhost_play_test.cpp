@@ -108,7 +108,7 @@ TEST(StoryhostPlay, ExitStatuses) {
       {"play 0_7 --loud", 2, "--loud"},
       {"dance", 2, "dance"},
       {"", 2, "A subcommand is required"},
-      {"map 99999999999999999999 10", 2, "WORLD: not a whole number"},
+      {"map 99999999999999999999 10", 2, "WORLD: out of range"},
       {"lines 1x GACHA", 2, "NPCID: not a whole number"},
   };
   for (const auto& c : cases) {

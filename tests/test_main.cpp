@@ -2,7 +2,7 @@
 // process of its own, whatever ran before it and in whatever order.
 #include <gtest/gtest.h>
 
-#include "script/fresh_runtime.h"
+#include "tests/fresh_runtime.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // debugLog: the package's only log. Formats printf-style ("%d", "%s", "%%") and hands
 // one line to the console sink. A call whose arguments do not fit its format throws a
 // ScriptError and prints nothing.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include <functional>

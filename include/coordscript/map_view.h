@@ -1,8 +1,15 @@
-// Map entry points. The loader holds one map module, by world id, and loads another one
+// Map entry points. A stage record (MapView_getStageInfo) is the map module's own table,
+// not a copy: every handle to one stage is the same record, and a later call for it (by
+// its EASY or its HARD id) writes that call's difficulty into it, so a handle read after
+// another call shows the other difficulty.
+// The loader holds one map module, by world id, and loads another one
 // afresh only when a call names a different world (or after MapView_exit). Records are
 // the module's own: a handle stays valid, with its values, after the module is replaced.
 // A world id without a map module raises the module loader's ScriptError; the module
 // held before stays held.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,9 @@
 // the three entry points names the id, and kept for the package's life; a character id
 // without a module raises ScriptError ("module 'npc.npcdata_<id>' not found") on every
 // call, since nothing is kept for it.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include <array>

@@ -8,6 +8,9 @@
 //   - an empty record: a new ResultUiInfo with no field set, for a type other than the
 //     three, or a position past the table's end;
 //   - no record: nullptr, for a position of 0 or below.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include <memory>

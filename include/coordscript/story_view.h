@@ -1,6 +1,9 @@
 // Story entry points. StoryView_enter plays the scene the view names, its first
 // sequence at once; each StoryView_finishSequence runs the next one, and once the
 // scene has no further sequence, each calls finishStory on the view.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include <memory>

@@ -11,8 +11,8 @@
 
 namespace coord {
 
-// The runtime enumeration of a vocabulary, built on first use and kept for the
-// package's life. Specialised by each vocabulary module.
+// The runtime enumeration of a vocabulary, built on first use and never destroyed, not
+// at exit either. Specialised by each vocabulary module.
 template <class E>
 const Enum& vocabulary();
 

@@ -1,5 +1,8 @@
 // World-map entry points: the one table of worlds, with their labels, positions on the
 // world map and display flags. None of them loads a map module.
+// Threads: one call of the package at a time, from any thread, with each call finished
+// before the next begins (the game's own mutex or task queue gives that); the README's
+// host contract says why.
 #pragma once
 
 #include "coordscript/host/world_map_view.h"

@@ -18,27 +18,27 @@ std::string_view textOf(SQUARE_TYPE t) {
 #define COORD_TEXT_ENTRY(name, text) {#name, std::string(text)},
 template <>
 const Enum& vocabulary<MAP_DIFFCULTY>() {
-  static const Enum e = Enum::fromMap({COORD_MAP_DIFFCULTY(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_MAP_DIFFCULTY(COORD_ENUM_ENTRY)}));
   return e;
 }
 template <>
 const Enum& vocabulary<SQUARE_TYPE>() {
-  static const Enum e = Enum::fromMap({COORD_SQUARE_TYPE(COORD_TEXT_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_SQUARE_TYPE(COORD_TEXT_ENTRY)}));
   return e;
 }
 template <>
 const Enum& vocabulary<DOT_TYPE>() {
-  static const Enum e = Enum::fromMap({COORD_DOT_TYPE(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_DOT_TYPE(COORD_ENUM_ENTRY)}));
   return e;
 }
 template <>
 const Enum& vocabulary<SQ_TYPE>() {
-  static const Enum e = Enum::fromMap({COORD_SQ_TYPE(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_SQ_TYPE(COORD_ENUM_ENTRY)}));
   return e;
 }
 template <>
 const Enum& vocabulary<SQ_COND_TYPE>() {
-  static const Enum e = Enum::fromMap({COORD_SQ_COND_TYPE(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_SQ_COND_TYPE(COORD_ENUM_ENTRY)}));
   return e;
 }
 #undef COORD_ENUM_ENTRY

@@ -10,12 +10,12 @@ namespace coord {
 #define COORD_TEXT_ENTRY(name) {#name, std::string(#name)},
 template <>
 const Enum& vocabulary<NPC_SERIFGROUP>() {
-  static const Enum e = Enum::fromMap({COORD_NPC_SERIFGROUP(COORD_TEXT_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_NPC_SERIFGROUP(COORD_TEXT_ENTRY)}));
   return e;
 }
 template <>
 const Enum& vocabulary<NPC_SERIFID>() {
-  static const Enum e = Enum::fromMap({COORD_NPC_SERIFID(COORD_TEXT_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_NPC_SERIFID(COORD_TEXT_ENTRY)}));
   return e;
 }
 #undef COORD_TEXT_ENTRY

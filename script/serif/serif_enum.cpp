@@ -16,27 +16,27 @@ std::string_view nameOf(STORY_COMMANDID id) {
 
 template <>
 const Enum& vocabulary<STORY_COMMANDID>() {
-  static const Enum e = Enum::fromMap({COORD_STORY_COMMANDID(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_STORY_COMMANDID(COORD_ENUM_ENTRY)}));
   return e;
 }
 template <>
 const Enum& vocabulary<STORY_LOCATION>() {
-  static const Enum e = Enum::fromList({COORD_STORY_LOCATION(COORD_LIST_NAME)});
+  static const Enum& e = *new Enum(Enum::fromList({COORD_STORY_LOCATION(COORD_LIST_NAME)}));
   return e;
 }
 template <>
 const Enum& vocabulary<STORY_ANIM_TYPE>() {
-  static const Enum e = Enum::fromList({COORD_STORY_ANIM_TYPE(COORD_LIST_NAME)});
+  static const Enum& e = *new Enum(Enum::fromList({COORD_STORY_ANIM_TYPE(COORD_LIST_NAME)}));
   return e;
 }
 template <>
 const Enum& vocabulary<STORY_ANIM_DIR>() {
-  static const Enum e = Enum::fromList({COORD_STORY_ANIM_DIR(COORD_LIST_NAME)});
+  static const Enum& e = *new Enum(Enum::fromList({COORD_STORY_ANIM_DIR(COORD_LIST_NAME)}));
   return e;
 }
 template <>
 const Enum& vocabulary<STORY_EMOTION>() {
-  static const Enum e = Enum::fromMap({COORD_STORY_EMOTION(COORD_ENUM_ENTRY)});
+  static const Enum& e = *new Enum(Enum::fromMap({COORD_STORY_EMOTION(COORD_ENUM_ENTRY)}));
   return e;
 }
 #undef COORD_ENUM_ENTRY

@@ -26,6 +26,8 @@ const CLI::Validator kWholeNumber(
       long long v = 0;
       const char* end = s.data() + s.size();
       auto [at, ec] = std::from_chars(s.data(), end, v);
+      if (ec == std::errc::result_out_of_range && at == end)
+        return "out of range: " + s + " (from -9223372036854775808 to 9223372036854775807)";
       if (ec != std::errc() || at != end) return "not a whole number: " + s;
       s = std::to_string(v);
       return {};
@@ -37,8 +39,15 @@ const CLI::Validator kNotEmpty([](std::string& s) { return s.empty() ? std::stri
 
 constexpr const char* kDescription =
     "storyhost: a console host for the story package. It plays scenes as the game's host\n"
-    "would and prints the package's records (JSON on standard output; the package's log\n"
-    "lines on standard error, silenced by --quiet, which every command takes).\n"
+    "would and prints the package's records.\n"
+    "\n"
+    "What goes where: the record commands (worldmap, map, stage, lines, offsets, outing)\n"
+    "print JSON on standard output and the package's log lines on standard error. play\n"
+    "prints the scene as a script on standard output and no log lines; with --trace or\n"
+    "--json it prints every call on the view with the log lines among them, all on\n"
+    "standard output. The lists (scenes, worlds, characters) print text on standard\n"
+    "output and no log lines. --quiet, which every command takes, leaves the log lines\n"
+    "out wherever they would go. Whatever is wrong is said on standard error.\n"
     "\n"
     "Exit status: 0 when the package found what was asked; 1 when it found nothing (no map\n"
     "info for that difficulty, no such stage, an empty line list, an empty outing record:\n"
@@ -87,8 +96,9 @@ int run(int argc, char** argv) {
     sub->footer(
         "The scene prints as a script: one line per story command, the speaker's name and\n"
         "the text for lines, short stage directions for the rest, the sequence number in\n"
-        "the margin. --trace prints every call on the view and every log line instead, and\n"
-        "--json the same as JSON Lines.");
+        "the margin, and no log lines. --trace prints every call on the view and every log\n"
+        "line instead, and --json the same as JSON Lines, both on standard output (--quiet\n"
+        "leaves the log lines out).");
     auto fid = std::make_shared<std::string>();
     auto trace = std::make_shared<bool>(false);
     auto json = std::make_shared<bool>(false);
@@ -230,12 +240,10 @@ int run(int argc, char** argv) {
       return status;
     }
   }
-  // A document that could not be written is not done.
-  errno = 0;
+  // A document that could not be written is not done; the reason is the failed write's.
   std::cout.flush();
   if (!std::cout) {
-    const int reason = errno;
-    std::cerr << "storyhost: cannot write standard output" << (reason ? std::string(": ") + std::strerror(reason) : "")
+    std::cerr << "storyhost: cannot write standard output: " << std::strerror(outputError() ? outputError() : EIO)
               << '\n';
     return 1;
   }

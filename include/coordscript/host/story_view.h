@@ -1,5 +1,6 @@
 // The host's story view object: what the story runner and the scene scripts call.
-// Every call is made during the entry point that causes it, on the host's one thread.
+// Every call is made during the entry point that causes it, on the thread that made that
+// entry-point call.
 #pragma once
 
 #include <optional>
