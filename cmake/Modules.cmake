@@ -39,6 +39,7 @@ function(coord_content_objects library)
   # Their objects go into the library, so they are built as position-independent as it is.
   get_target_property(pic ${library} POSITION_INDEPENDENT_CODE)
   set_target_properties(${library}_content PROPERTIES POSITION_INDEPENDENT_CODE ${pic})
+  target_compile_options(${library}_content PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-semantic-interposition>)
   target_include_directories(${library}_content PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})
   target_compile_options(${library}_content PRIVATE -g0)
   target_precompile_headers(${library}_content PRIVATE
