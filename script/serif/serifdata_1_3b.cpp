@@ -1,5 +1,6 @@
 // 1-3, after the battle: Hikari owns the defeat; the crowd talks while Rena watches
 // alone, and Hikari leaves the avatar with a warning.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -12,34 +13,34 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_004_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage3Title),
               bgm("bgm_school"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 1, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kHikari.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……なかなかね。認めてあげるわ\n", .file = "1_12", .afterclose = true},
-                   {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1})),
+                   kHikari.at(RIGHT, NORMAL1))),
   /* 4 */ seq(line({.text = "あ、ありがとうございます！", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
+                   kMe.at(LEFT, NORMAL2))),
   /* 5 */ seq(line({.text = "（ひかり先輩に、勝てた……？）", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 10})),
+                   kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 10}))),
   /* 6 */ seq(delay(Anim{.time = 1})),
-  /* 7 */ seq(unset({.id = 1}, kFadeOut), unset({.id = kAvatar}, kFadeOut)),
-  /* 8 */ seq(set({.id = 2, .pos = CENTER}, kFadeIn)),
+  /* 7 */ seq(unset(kHikari, kFadeOut), unset(kMe, kFadeOut)),
+  /* 8 */ seq(set(kRena.on(CENTER), kFadeIn)),
   /* 9 */ seq(line({.text = "今の見た？天音先輩が負けたって！", .file = "s_as_117914", .afterclose = false},
-                   {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
+                   kExtra.as(kCrowdName, RIGHT))),
   /* 10 */ seq(line({.text = "あの新入生、いったい何者なの……？", .afterclose = true},
-                    {.id = 99, .pos = RIGHT, .namepos = 2, .name = kCrowdName})),
+                    kExtra.as(kCrowdName, RIGHT))),
   /* 11 */ seq(delay(Anim{.time = 1})),
-  /* 12 */ seq(unset({.id = 2, .pos = CENTER}, kFadeOut)),
-  /* 13 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = SURPRISE}, kFadeIn), set({.id = 1, .pos = RIGHT}, kFadeIn)),
+  /* 12 */ seq(unset(kRena.on(CENTER), kFadeOut)),
+  /* 13 */ seq(set(kMe.on(LEFT, SURPRISE), kFadeIn), set(kHikari.on(RIGHT), kFadeIn)),
   /* 14 */ seq(line({.text = "（今の、レナちゃん……？\n最初から見てたのかな）", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                    kMe.at(LEFT, SURPRISE))),
   /* 15 */ seq(line({.text = "浮かれるのは、まだ早いわよ", .file = "1_13", .afterclose = false},
-                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT})),
+                    kHikari.at(RIGHT, CONTEMPT))),
   /* 16 */ seq(line({.text = "この学園の一番は、わたしじゃないのよ", .file = "1_14", .afterclose = true},
-                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT})),
-  /* 17 */ seq(unset({.id = 1, .pos = RIGHT}),
+                    kHikari.at(RIGHT, CONTEMPT))),
+  /* 17 */ seq(unset(kHikari.on(RIGHT)),
                line({.text = "えっ、だれが……って、先輩、歩くの速い！", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                    kMe.at(LEFT, SURPRISE))),
   /* 18 */ seq(line({.text = "（この学園、すごい人ばっかりだ……）", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                    kMe.at(LEFT, NORMAL3))),
   /* 19 */ seq(fadeOut("bg_regular_004_01.png")));
 }  // namespace
 

@@ -1,4 +1,5 @@
 // 1-6, after the battle: Maya admits defeat and offers to walk home together next time.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -11,21 +12,21 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage6Title),
               bgm("bgm_school"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 13, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMaya.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……わたしの黒が、負けたのね", .afterclose = false},
-                   {.id = 13, .pos = RIGHT, .namepos = 2, .name = kName13})),
+                   kMaya.at(RIGHT))),
   /* 4 */ seq(line({.text = "あなたの服、帰り道を\n明るくしてくれるみたい", .afterclose = true},
-                   {.id = 13, .pos = RIGHT, .namepos = 2, .name = kName13})),
+                   kMaya.at(RIGHT))),
   /* 5 */ seq(line({.text = "マヤ先輩の黒、夜空みたいで\n見とれちゃいました", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                   kMe.at(LEFT, NORMAL3))),
   /* 6 */ seq(line({.text = "……ありがとう", .afterclose = false},
-                   {.id = 13, .pos = RIGHT, .namepos = 2, .name = kName13})),
+                   kMaya.at(RIGHT))),
   /* 7 */ seq(line({.text = "ねえ。今度は", .afterclose = false},
-                   {.id = 13, .pos = RIGHT, .namepos = 2, .name = kName13})),
+                   kMaya.at(RIGHT))),
   /* 8 */ seq(line({.text = "ふたりで帰るのも、\nきっと楽しいわね", .afterclose = true},
-                   {.id = 13, .pos = RIGHT, .namepos = 2, .name = kName13})),
+                   kMaya.at(RIGHT))),
   /* 9 */ seq(line({.text = "えっ、いいんですか！？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                   kMe.at(LEFT, SURPRISE))),
   /* 10 */ seq(fadeOut("bg_regular_004_03.png")));
 }  // namespace
 

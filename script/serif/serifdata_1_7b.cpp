@@ -1,4 +1,5 @@
 // 1-7, after the battle: Sora loses and, for the first time, finds her heart racing.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -11,27 +12,27 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage7Title),
               bgm("bgm_school"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn), set({.id = 14, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn), set(kSora.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……あなたの勝ち", .afterclose = true},
-                   {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14, .balloon = 1})),
+                   kSora.at(RIGHT, {.balloon = 1}))),
   /* 4 */ seq(line({.text = "ソラちゃん、ありがとう。\nすごく楽しかった！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                   kMe.at(LEFT, NORMAL3))),
   /* 5 */ seq(line({.text = "楽しかった……？", .afterclose = true},
-                   {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14, .balloon = 12})),
+                   kSora.at(RIGHT, {.balloon = 12}))),
   /* 6 */ seq(line({.text = "えっ、ソラちゃんは\n楽しくなかった？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 8})),
+                   kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 8}))),
   /* 7 */ seq(line({.text = "ううん。……初めてかもしれない", .afterclose = false},
-                   {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14})),
+                   kSora.at(RIGHT))),
   /* 8 */ seq(line({.text = "負けたのに、\n胸がドキドキしてる", .afterclose = false},
-                   {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14})),
+                   kSora.at(RIGHT))),
   /* 9 */ seq(line({.text = "これが、ときめき……？", .afterclose = true},
-                   {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14, .balloon = 10})),
+                   kSora.at(RIGHT, {.balloon = 10}))),
   /* 10 */ seq(line({.text = "（ソラちゃん、ちょっとだけ\n笑ったような……）", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 8})),
+                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
   /* 11 */ seq(line({.text = "この気持ち、もっと知りたい", .afterclose = false},
-                    {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14})),
+                    kSora.at(RIGHT))),
   /* 12 */ seq(line({.text = "だから……明日も、あなたのコーデを見せて", .afterclose = true},
-                    {.id = 14, .pos = RIGHT, .namepos = 2, .name = kName14})),
+                    kSora.at(RIGHT))),
   /* 13 */ seq(fadeOut("bg_regular_004_03.png")));
 }  // namespace
 

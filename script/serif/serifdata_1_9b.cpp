@@ -1,5 +1,6 @@
 // 1-9, after the battle: Rena, Akira and Hikari come to the winner one by one; the
 // academy's representative battle lies ahead.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter1.h"
 #include "script/text/names.h"
@@ -12,35 +13,35 @@ using namespace coord::text::chapter1;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage9Title),
               bgm("bgm_secret"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kRena.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "やったー！勝っちゃったね！", .file = "2_30", .afterclose = true},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE})),
-  /* 4 */ seq(unset({.id = 2}, kFadeOut)),
-  /* 5 */ seq(set({.id = 4, .pos = RIGHT}, kFadeIn)),
+                   kRena.at(RIGHT, SMILE))),
+  /* 4 */ seq(unset(kRena, kFadeOut)),
+  /* 5 */ seq(set(kAkira.on(RIGHT), kFadeIn)),
   /* 6 */ seq(line({.text = "あーあ、本気でもかなわなかったか", .file = "4_33", .afterclose = false},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE})),
+                   kAkira.at(RIGHT, SMILE))),
   /* 7 */ seq(line({.text = "キミのコーデ、みんなの想いが\n詰まってた", .file = "4_34", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE})),
+                   kAkira.at(RIGHT, SMILE))),
   /* 8 */ seq(line({.text = "みんなのおかげだよ", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
-  /* 9 */ seq(unset({.id = 4}, kFadeOut)),
-  /* 10 */ seq(set({.id = 1, .pos = RIGHT}, kFadeIn)),
+                   kMe.at(LEFT, NORMAL2))),
+  /* 9 */ seq(unset(kAkira, kFadeOut)),
+  /* 10 */ seq(set(kHikari.on(RIGHT), kFadeIn)),
   /* 11 */ seq(line({.text = "おめでとう。よくがんばったわね", .file = "1_19", .afterclose = true},
-                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1})),
-  /* 12 */ seq(unset({.id = 1}, kFadeOut)),
-  /* 13 */ seq(set({.id = 2, .pos = RIGHT}, kFadeIn)),
+                    kHikari.at(RIGHT, NORMAL1))),
+  /* 12 */ seq(unset(kHikari, kFadeOut)),
+  /* 13 */ seq(set(kRena.on(RIGHT), kFadeIn)),
   /* 14 */ seq(line({.text = "でも、これで終わりじゃ\nないんだよね？", .file = "2_31", .afterclose = false},
-                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = TROUBLE})),
+                    kRena.at(RIGHT, TROUBLE))),
   /* 15 */ seq(line({.text = "次は、もっと大きな勝負なんでしょ？", .file = "2_32", .afterclose = true},
-                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1})),
-  /* 16 */ seq(unset({.id = 2}, kFadeOut)),
-  /* 17 */ seq(set({.id = 1, .pos = RIGHT}, kFadeIn)),
+                    kRena.at(RIGHT, NORMAL1))),
+  /* 16 */ seq(unset(kRena, kFadeOut)),
+  /* 17 */ seq(set(kHikari.on(RIGHT), kFadeIn)),
   /* 18 */ seq(line({.text = "次は学園代表を決める戦いよ。\n気を抜かないことね", .file = "1_20", .afterclose = true},
-                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT})),
+                    kHikari.at(RIGHT, CONTEMPT))),
   /* 19 */ seq(line({.text = "（学園の代表なんて……\n考えたこともなかった）", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 20 */ seq(line({.text = "（ううん、なってみせる。\nみんなといっしょに！）", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 21 */ seq(fadeOut("bg_regular_007_01.png")));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 2-10, after the battle: Hikari grudgingly owns her defeat; on the way home the avatar
 // thinks of the door that glowed at her win.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -12,25 +13,25 @@ using namespace coord::text::chapter2;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png"), mainTitle(kTitle)),
   /* 2 */ seq(title(kStage10Title), bgm("bgm_secret"), fadeIn()),
-  /* 3 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL2})),
+  /* 3 */ seq(set(kMe.on(LEFT, NORMAL2))),
   /* 4 */ seq(line({.text = "（勝てた……ひかり先輩に！）", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
-  /* 5 */ seq(set({.id = 1, .pos = RIGHT, .type = 4})),
+                   kMe.at(LEFT, NORMAL2))),
+  /* 5 */ seq(set(kHikari.on(RIGHT, {.type = 4}))),
   /* 6 */ seq(line({.text = "……ふん。扉まで、あなたを選ぶなんてね", .afterclose = true},
-                   {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT, .type = 4})),
+                   kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 4}))),
   /* 7 */ seq(line({.text = "扉が、ほんのり光ってる……", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                   kMe.at(LEFT, NORMAL1))),
   /* 8 */ seq(line({.text = "（先輩、少しほっとした顔だった……？）", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 10})),
+                   kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 10}))),
   /* 9 */ seq(fadeOut()),
-  /* 10 */ seq(unset({.id = 1}), bg("bg_regular_002_02.png")),
+  /* 10 */ seq(unset(kHikari), bg("bg_regular_002_02.png")),
   /* 11 */ seq(fadeIn()),
   /* 12 */ seq(line({.text = "（帰り道も、まだ胸がドキドキしてる）", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                    kMe.at(LEFT, NORMAL3))),
   /* 13 */ seq(line({.text = "（扉の光、かけらとおんなじ……\nきっと、もうすぐ開くんだ）", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 14 */ seq(line({.text = "（これから毎晩、かけらを握って眠ろう）", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 15 */ seq(fadeOut()));
 }  // namespace
 

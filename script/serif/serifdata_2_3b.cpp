@@ -2,6 +2,7 @@
 // those who guard quiet places; Miruru heard every word from the door.
 #include <optional>
 
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -11,31 +12,25 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter2;
 
-constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
-}
-constexpr Chara keeper(std::optional<int> balloon = std::nullopt) {
-  return {.id = 16, .pos = RIGHT, .namepos = 2, .name = kName16, .balloon = balloon};
-}
-
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage3Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 16, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……認めるわ。静かで美しいコーデだった", .afterclose = false}, keeper())),
-  /* 4 */ seq(line({.text = "この本を貸してあげる。\nかけらは、挟んだままにしておいたわ", .afterclose = true}, keeper(11))),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kShiori.on(RIGHT), kFadeIn)),
+  /* 3 */ seq(line({.text = "……認めるわ。静かで美しいコーデだった", .afterclose = false}, kShiori.at(RIGHT))),
+  /* 4 */ seq(line({.text = "この本を貸してあげる。\nかけらは、挟んだままにしておいたわ", .afterclose = true}, kShiori.at(RIGHT, {.balloon = 11}))),
   /* 5 */ seq(line({.text = "大切にお借りします！\nシオリ先輩も、すてきでした", .afterclose = true},
-                   {.id = kAvatar, .emotion = NORMAL1})),
-  /* 6 */ seq(line({.text = "……番人の名が好きで、\nここにいるわけではないの", .afterclose = false}, keeper())),
+                   {.id = kMe.id, .emotion = NORMAL1})),
+  /* 6 */ seq(line({.text = "……番人の名が好きで、\nここにいるわけではないの", .afterclose = false}, kShiori.at(RIGHT))),
   /* 7 */ seq(line({.text = "静かな場所を守りたい人も\nいるってこと、覚えておいて", .afterclose = true},
-                   keeper(5))),
-  /* 8 */ seq(line({.text = "は、はい！……あっ、しーっ、でした", .afterclose = true}, {.id = kAvatar, .emotion = SURPRISE})),
-  /* 9 */ seq(unset({.id = 16})),
-  /* 10 */ seq(set({.id = 5, .pos = RIGHT}, kFadeIn)),
+                   kShiori.at(RIGHT, {.balloon = 5}))),
+  /* 8 */ seq(line({.text = "は、はい！……あっ、しーっ、でした", .afterclose = true}, {.id = kMe.id, .emotion = SURPRISE})),
+  /* 9 */ seq(unset(kShiori)),
+  /* 10 */ seq(set(kMiruru.on(RIGHT), kFadeIn)),
   /* 11 */ seq(line({.text = "もう、入口まで声が聞こえてたよ？", .afterclose = true},
-                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = TROUBLE, .balloon = 8})),
-  /* 12 */ seq(line({.text = "えへへ……\nでも、みっつめのかけら、本ごと借りたよ", .afterclose = false}, avatar(TROUBLE, 7))),
+                    kMiruru.at(RIGHT, {.emotion = TROUBLE, .balloon = 8}))),
+  /* 12 */ seq(line({.text = "えへへ……\nでも、みっつめのかけら、本ごと借りたよ", .afterclose = false},
+                    kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 7}))),
   /* 13 */ seq(line({.text = "（七不思議には、それぞれ\n守りたいものがあるのかな）", .afterclose = true},
-                    avatar(NORMAL3))),
+                    kMe.at(LEFT, NORMAL3))),
   /* 14 */ seq(fadeOut()));
 }  // namespace
 

@@ -2,6 +2,7 @@
 // standing in for a moment; the next day's play is a success and she is moved to tears.
 #include <optional>
 
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -12,45 +13,39 @@ using namespace coord::text;
 using namespace coord::text::chapter2;
 using coord::STORY_COMMANDID;
 
-constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
-}
-constexpr Chara maker(std::optional<int> balloon = std::nullopt) {
-  return {.id = 17, .pos = RIGHT, .namepos = 2, .name = kName17, .balloon = balloon};
-}
-
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage4Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 17, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……拍手が聞こえそうだった。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, maker(5))),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMari.on(RIGHT), kFadeIn)),
+  /* 3 */ seq(line({.text = "……拍手が聞こえそうだった。\nあなたのコーデ、舞台映えしてた", .afterclose = false}, kMari.at(RIGHT, {.balloon = 5}))),
   /* 4 */ seq(line({.text = "この飾りは、ほどいてあげる。\nドレスはもう、このままで輝けるわ", .afterclose = true},
-                   maker())),
-  /* 5 */ seq(line({.text = "わあ……この飾り、星みたい！", .afterclose = true}, avatar(NORMAL2, 2))),
-  /* 6 */ seq(unset({.id = kAvatar})),
-  /* 7 */ seq(set({.id = 5, .pos = LEFT}, kFadeIn)),
+                   kMari.at(RIGHT))),
+  /* 5 */ seq(line({.text = "わあ……この飾り、星みたい！", .afterclose = true}, kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 2}))),
+  /* 6 */ seq(unset(kMe)),
+  /* 7 */ seq(set(kMiruru.on(LEFT), kFadeIn)),
   /* 8 */ seq(line({.text = "${username}……わたし、\nもう眠くて限界だよぉ", .afterclose = true},
-                   {.id = 5, .pos = LEFT, .namepos = 1, .name = kName5, .emotion = SLEEP, .balloon = 5})),
-  /* 9 */ seq(line({.text = "ふふ……あなたたち、\nいいコンビね", .afterclose = false}, maker())),
-  /* 10 */ seq(line({.text = "わたしも、演劇部のみんなに\n正直に話してみるわ", .afterclose = true}, maker())),
-  /* 11 */ seq(unset({.id = 5})),
-  /* 12 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
-  /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, avatar(SURPRISE, 10))),
-  /* 14 */ seq(line({.text = "ええ。衣装係が、ひとりで\n抱えこむことじゃなかった", .afterclose = false}, maker(11))),
-  /* 15 */ seq(line({.text = "あなたに見つからなかったら、\nきっと気づかなかったわ", .afterclose = false}, maker())),
-  /* 16 */ seq(line({.text = "……ありがとう。明日の舞台、見に来てね", .afterclose = true}, maker(8))),
+                   kMiruru.at(LEFT, {.emotion = SLEEP, .balloon = 5}))),
+  /* 9 */ seq(line({.text = "ふふ……あなたたち、\nいいコンビね", .afterclose = false}, kMari.at(RIGHT))),
+  /* 10 */ seq(line({.text = "わたしも、演劇部のみんなに\n正直に話してみるわ", .afterclose = true}, kMari.at(RIGHT))),
+  /* 11 */ seq(unset(kMiruru)),
+  /* 12 */ seq(set(kMe.on(LEFT), kFadeIn)),
+  /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),
+  /* 14 */ seq(line({.text = "ええ。衣装係が、ひとりで\n抱えこむことじゃなかった", .afterclose = false}, kMari.at(RIGHT, {.balloon = 11}))),
+  /* 15 */ seq(line({.text = "あなたに見つからなかったら、\nきっと気づかなかったわ", .afterclose = false}, kMari.at(RIGHT))),
+  /* 16 */ seq(line({.text = "……ありがとう。明日の舞台、見に来てね", .afterclose = true}, kMari.at(RIGHT, {.balloon = 8}))),
   /* 17 */ seq(line({.text = cat<"はい！", kName5, "といっしょに\n見に行きます！">, .afterclose = true},
-                    avatar(NORMAL3, 3))),
-  /* 18 */ seq(unset({.id = 17}), unset({.id = kAvatar})),
+                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
+  /* 18 */ seq(unset(kMari), unset(kMe)),
   /* 19 */ seq(cmd(STORY_COMMANDID::VIEWANIMATION, {.animation = Anim{.type = FADEOUT, .time = 1}})),
   /* 20 */ seq(fadeIn()),
-  /* 21 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 17, .pos = RIGHT})),
-  /* 22 */ seq(line({.text = "（すごい拍手……！舞台、大成功だったんだ）", .afterclose = false}, avatar(NORMAL3))),
-  /* 23 */ seq(line({.text = "マリ先輩、ドレスすごくきれいでした！", .afterclose = true}, avatar(NORMAL2, 5))),
-  /* 24 */ seq(line({.text = "……あれ？マリ先輩、泣いてます？", .afterclose = true}, avatar(NORMAL2))),
-  /* 25 */ seq(unset({.id = 17})),
-  /* 26 */ seq(set({.id = 5, .pos = RIGHT})),
+  /* 21 */ seq(set(kMe.on(LEFT)), set(kMari.on(RIGHT))),
+  /* 22 */ seq(line({.text = "（すごい拍手……！舞台、大成功だったんだ）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
+  /* 23 */ seq(line({.text = "マリ先輩、ドレスすごくきれいでした！", .afterclose = true},
+                    kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 5}))),
+  /* 24 */ seq(line({.text = "……あれ？マリ先輩、泣いてます？", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
+  /* 25 */ seq(unset(kMari)),
+  /* 26 */ seq(set(kMiruru.on(RIGHT))),
   /* 27 */ seq(line({.text = "うれし泣きってやつだね、きっと", .afterclose = true},
-                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SHY1, .balloon = 5})),
+                    kMiruru.at(RIGHT, {.emotion = SHY1, .balloon = 5}))),
   /* 28 */ seq(fadeOut()));
 }  // namespace
 

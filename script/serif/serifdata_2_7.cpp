@@ -2,6 +2,7 @@
 // play before others by day; the piece lies on her music stand.
 #include <optional>
 
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter2.h"
 #include "script/text/names.h"
@@ -11,44 +12,40 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter2;
 
-constexpr Chara avatar(Emotion emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
-}
-constexpr Chara pianist(std::string_view name, std::optional<int> balloon = std::nullopt) {
-  return {.id = 18, .pos = RIGHT, .namepos = 2, .name = name, .balloon = balloon};
-}
-
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp002_001_01.png"), mainTitle(kTitle), title(kStage7Title), bgm("bgm_ch_2"), fadeIn()),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn)),
-  /* 3 */ seq(line({.text = "――ポロン……ポロロン……"}, {.id = 99})),
-  /* 4 */ seq(line({.text = "（ピアノの音……？　だれもいないのに）", .afterclose = true}, avatar(SURPRISE, 6))),
-  /* 5 */ seq(set({.id = 18, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
+  /* 3 */ seq(line({.text = "――ポロン……ポロロン……"}, kExtra)),
+  /* 4 */ seq(line({.text = "（ピアノの音……？　だれもいないのに）", .afterclose = true},
+                   kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
+  /* 5 */ seq(set(kKanade.on(RIGHT), kFadeIn)),
   /* 6 */ seq(line({.text = "……だれ？わたしの演奏をじゃまするのは", .afterclose = true},
-                   pianist(kUnknownName, 6))),
-  /* 7 */ seq(line({.text = "（この人が、ピアノを弾いてたんだ）", .afterclose = true}, avatar(TROUBLE, 7))),
-  /* 8 */ seq(line({.text = "……まあ、いいわ\n", .afterclose = false}, pianist(kUnknownName, 4))),
+                   kKanade.as(kUnknownName, RIGHT, {.balloon = 6}))),
+  /* 7 */ seq(line({.text = "（この人が、ピアノを弾いてたんだ）", .afterclose = true},
+                   kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 7}))),
+  /* 8 */ seq(line({.text = "……まあ、いいわ\n", .afterclose = false}, kKanade.as(kUnknownName, RIGHT, {.balloon = 4}))),
   /* 9 */ seq(line({.text = "夜の音楽室に来るなんて、\nあなたも物好きね", .afterclose = true},
-                   pianist(kUnknownName))),
-  /* 10 */ seq(line({.text = "あの、七不思議を調べていて……", .afterclose = true}, avatar(NORMAL3, 10))),
+                   kKanade.as(kUnknownName, RIGHT))),
+  /* 10 */ seq(line({.text = "あの、七不思議を調べていて……", .afterclose = true},
+                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 10}))),
   /* 11 */ seq(line({.text = cat<"わたしは", kName18, "。\nこの音楽室は、夜だけわたしの舞台">, .afterclose = true},
-                    pianist(kName18))),
-  /* 12 */ seq(line({.text = "じゃあ、ひとりでに鳴るピアノって……", .afterclose = true}, avatar(TROUBLE))),
-  /* 13 */ seq(line({.text = "ええ、わたしのことでしょうね", .afterclose = true}, pianist(kName18))),
-  /* 14 */ seq(line({.text = "どうして、夜にだけ弾くんですか？", .afterclose = true}, avatar(NORMAL3))),
-  /* 15 */ seq(line({.text = "昼間は、人前だと指が震えるの", .afterclose = false}, pianist(kName18))),
+                    kKanade.at(RIGHT))),
+  /* 12 */ seq(line({.text = "じゃあ、ひとりでに鳴るピアノって……", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
+  /* 13 */ seq(line({.text = "ええ、わたしのことでしょうね", .afterclose = true}, kKanade.at(RIGHT))),
+  /* 14 */ seq(line({.text = "どうして、夜にだけ弾くんですか？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 15 */ seq(line({.text = "昼間は、人前だと指が震えるの", .afterclose = false}, kKanade.at(RIGHT))),
   /* 16 */ seq(line({.text = "でも、夜の音楽室なら\nだれの目も気にならないから", .afterclose = true},
-                    pianist(kName18))),
-  /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, avatar(TROUBLE))),
+                    kKanade.at(RIGHT))),
+  /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
   /* 18 */ seq(line({.text = "（わたしも、人前だと\n足がすくむことがあるな）", .afterclose = false},
-                    avatar(NORMAL3, 8))),
-  /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, avatar(NORMAL3))),
-  /* 20 */ seq(line({.text = "……この子のこと？わたしの音で光るの", .afterclose = false}, pianist(kName18))),
-  /* 21 */ seq(line({.text = "この子を連れていきたいなら、\n一曲だけつきあって", .afterclose = false}, pianist(kName18))),
-  /* 22 */ seq(line({.text = "わたしの音に合う装いで、隣に立って", .afterclose = false}, pianist(kName18))),
+                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
+  /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 20 */ seq(line({.text = "……この子のこと？わたしの音で光るの", .afterclose = false}, kKanade.at(RIGHT))),
+  /* 21 */ seq(line({.text = "この子を連れていきたいなら、\n一曲だけつきあって", .afterclose = false}, kKanade.at(RIGHT))),
+  /* 22 */ seq(line({.text = "わたしの音に合う装いで、隣に立って", .afterclose = false}, kKanade.at(RIGHT))),
   /* 23 */ seq(line({.text = cat<tagged<kStage7Colour, kStage7Phrase>, "を\nいっしょに奏でましょう">,
                      .afterclose = true},
-                    pianist(kName18))),
+                    kKanade.at(RIGHT))),
   /* 24 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 3-3, after the battle: the parade's leader lets the avatar join the march and drums
 // off ahead; Miruru cheers the parade's new favourite.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -13,30 +14,30 @@ using coord::STORY_COMMANDID;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_002_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage3Title),
               bgm("bgm_parade")),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 21, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kParadeLeader.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "むむむ……見事だ！", .afterclose = false},
-                   {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .balloon = 7})),
+                   kParadeLeader.at(RIGHT, {.balloon = 7}))),
   /* 4 */ seq(line({.text = "おまえの衣装を見て、\n団員たちが踊りだしたぞ", .afterclose = false},
-                   {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),
+                   kParadeLeader.at(RIGHT))),
   /* 5 */ seq(line({.text = "合格だ！行進に加わる資格あり！", .afterclose = true},
-                   {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .balloon = 11})),
+                   kParadeLeader.at(RIGHT, {.balloon = 11}))),
   /* 6 */ seq(line({.text = "（よかった……\nみんな笑ってくれてる）", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                   kMe.at(LEFT, NORMAL3))),
   /* 7 */ seq(line({.text = "さあ、行進は次の広場へ向かう", .afterclose = false},
-                   {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),
+                   kParadeLeader.at(RIGHT))),
   /* 8 */ seq(line({.text = "おまえも、遅れずについてこい！", .afterclose = false},
-                   {.id = 21, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName})),
+                   kParadeLeader.at(RIGHT))),
   // The leader marches off with the turn closed; the drums then sound on an empty right.
   /* 9 */ seq(cmd(STORY_COMMANDID::CHARACTER_UNSET,
-                  {.data = Data{.afterclose = true}, .character = Chara{.id = 21, .pos = RIGHT}})),
-  /* 10 */ seq(line({.text = "――ドンドン、パフパフー！", .file = "s_as_53069"}, {.id = 99})),
-  /* 11 */ seq(set({.id = 5, .pos = RIGHT})),
+                  {.data = Data{.afterclose = true}, .character = kParadeLeader.on(RIGHT)})),
+  /* 10 */ seq(line({.text = "――ドンドン、パフパフー！", .file = "s_as_53069"}, kExtra)),
+  /* 11 */ seq(set(kMiruru.on(RIGHT))),
   /* 12 */ seq(line({.text = "${username}、すごかったね！\nパレードの人気者だよ！", .afterclose = true},
-                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SMILE})),
+                    kMiruru.at(RIGHT, SMILE))),
   /* 13 */ seq(line({.text = "人気者なんて……ちょっと照れるな", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = TROUBLE, .balloon = 10})),
+                    kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 10}))),
   /* 14 */ seq(line({.text = "パレードについていこう、ミルル！", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 15 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 3-6, after the battle: the mirror finds no doubt left in the avatar; the girl gives
 // Miruru back and leaves the riddle of the judge's face for the end of the journey.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 #include "script/text/names.h"
@@ -12,38 +13,38 @@ using namespace coord::text::chapter3;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_003_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage6Title),
               bgm("bgm_ch_3")),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 25, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMirrorGirl.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……不安は、うつらなかったわ", .afterclose = false},
-                   {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .balloon = 5})),
+                   kMirrorGirl.at(RIGHT, {.balloon = 5}))),
   /* 4 */ seq(line({.text = "あなたの心に、もう迷いはなかった", .afterclose = true},
-                   {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                   kMirrorGirl.at(RIGHT))),
   /* 5 */ seq(line({.text = "えへへ……\nちょっと、こわかったけどね", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SHY1})),
+                   kMe.at(LEFT, SHY1))),
   /* 6 */ seq(line({.text = "約束どおり、ミルルは返してあげる", .afterclose = true},
-                   {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                   kMirrorGirl.at(RIGHT))),
   /* 7 */ seq(line({.text = "よかった……", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 3})),
+                   kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   // Her answer comes before the avatar's thought has closed.
   /* 8 */ seq(line({.text = "（それにしても、この子は\nいったい何者なんだろう）", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                   kMe.at(LEFT, NORMAL3))),
   /* 9 */ seq(line({.text = "わたしはね、この国のすべての鏡", .afterclose = false},
-                   {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                   kMirrorGirl.at(RIGHT))),
   /* 10 */ seq(line({.text = "訪れた人の心を、うつしてきただけ", .afterclose = true},
-                    {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                    kMirrorGirl.at(RIGHT))),
   /* 11 */ seq(line({.text = "じゃあ、最初の審査員さんも\nあなたが……？", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                    kMe.at(LEFT, NORMAL3))),
   /* 12 */ seq(line({.text = "ふふ、それはあなたが確かめて", .afterclose = false},
-                    {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                    kMirrorGirl.at(RIGHT))),
   /* 13 */ seq(line({.text = "鏡はね、会いたい人の顔を\nうつすこともあるのよ", .afterclose = false},
-                    {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                    kMirrorGirl.at(RIGHT))),
   /* 14 */ seq(line({.text = "えっ……今は教えてくれないの！？", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                    kMe.at(LEFT, SURPRISE))),
   /* 15 */ seq(line({.text = "わかった。この先で、確かめてくる！", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 16 */ seq(line({.text = "いってらっしゃい", .afterclose = false},
-                    {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName})),
+                    kMirrorGirl.at(RIGHT))),
   /* 17 */ seq(line({.text = "また、鏡の前で会いましょう", .afterclose = true},
-                    {.id = 25, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .balloon = 9})),
+                    kMirrorGirl.at(RIGHT, {.balloon = 9}))),
   /* 18 */ seq(fadeOut()));
 }  // namespace
 

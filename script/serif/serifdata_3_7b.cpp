@@ -3,6 +3,7 @@
 // to cheer others, and where Miruru waits.
 #include <optional>
 
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 
@@ -11,34 +12,27 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter3;
 
-constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
-constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
-
-constexpr Chara me(Emotion emotion) { return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion}; }
-constexpr Chara keeper(std::optional<int> balloon = std::nullopt) {
-  return {.id = 26, .pos = RIGHT, .namepos = 2, .name = kStage7RivalName, .balloon = balloon};
-}
-
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage7Title),
               bgm("bgm_ch_3")),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 26, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("まさか……水晶が外れるなんて"), keeper())),
-  /* 4 */ seq(line(says("あなたの運命、わたしにも\n読みきれなかったわ"), keeper())),
-  /* 5 */ seq(line(says("運命は、自分で選ぶものだと\n思うんです"), me(SERIOUS))),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kFortuneTeller.on(RIGHT), kFadeIn)),
+  /* 3 */ seq(line({.text = "まさか……水晶が外れるなんて", .afterclose = false}, kFortuneTeller.at(RIGHT))),
+  /* 4 */ seq(line({.text = "あなたの運命、わたしにも\n読みきれなかったわ", .afterclose = true}, kFortuneTeller.at(RIGHT))),
+  /* 5 */ seq(line({.text = "運命は、自分で選ぶものだと\n思うんです", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   // A silence between the battle's end and her story.
   /* 6 */ seq(fadeOut()),
   /* 7 */ seq(fadeIn()),
-  /* 8 */ seq(line(says("……少し、昔話をしてもいいかしら"), keeper(3))),
-  /* 9 */ seq(line(says("はい、聞かせてください"), me(NORMAL3))),
-  /* 10 */ seq(line(goesOn("わたしも昔は、未来がこわくて\n占いにすがっていたの"), keeper())),
-  /* 11 */ seq(line(says("これからは、占いで\nだれかを励ましてみようかしら"), keeper())),
-  /* 12 */ seq(line(says("占いで元気になる人、\nきっとたくさんいますよ"), me(NORMAL3))),
-  /* 13 */ seq(line(says("……ふふ、いいことを言うわね"), keeper())),
-  /* 14 */ seq(line(goesOn("（ミルル、ちゃんと待ってるかな）"), me(TROUBLE))),
-  /* 15 */ seq(line(says("友だちは、もう次の扉に\n着いているでしょうか？"), me(NORMAL1))),
-  /* 16 */ seq(line(says("次の扉の前よ。\n水晶にはっきりうつっているわ"), keeper(10))),
-  /* 17 */ seq(line(says("ありがとうございます！\n行ってみます"), me(SERIOUS))),
+  /* 8 */ seq(line({.text = "……少し、昔話をしてもいいかしら", .afterclose = true}, kFortuneTeller.at(RIGHT, {.balloon = 3}))),
+  /* 9 */ seq(line({.text = "はい、聞かせてください", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 10 */ seq(line({.text = "わたしも昔は、未来がこわくて\n占いにすがっていたの", .afterclose = false}, kFortuneTeller.at(RIGHT))),
+  /* 11 */ seq(line({.text = "これからは、占いで\nだれかを励ましてみようかしら", .afterclose = true}, kFortuneTeller.at(RIGHT))),
+  /* 12 */ seq(line({.text = "占いで元気になる人、\nきっとたくさんいますよ", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 13 */ seq(line({.text = "……ふふ、いいことを言うわね", .afterclose = true}, kFortuneTeller.at(RIGHT))),
+  /* 14 */ seq(line({.text = "（ミルル、ちゃんと待ってるかな）", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
+  /* 15 */ seq(line({.text = "友だちは、もう次の扉に\n着いているでしょうか？", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 16 */ seq(line({.text = "次の扉の前よ。\n水晶にはっきりうつっているわ", .afterclose = true},
+                    kFortuneTeller.at(RIGHT, {.balloon = 10}))),
+  /* 17 */ seq(line({.text = "ありがとうございます！\n行ってみます", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 18 */ seq(fadeOut()));
 }  // namespace
 

@@ -3,6 +3,7 @@
 // her at its own academy someday.
 #include <optional>
 
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter3.h"
 
@@ -11,25 +12,17 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter3;
 
-constexpr Data says(std::string_view t) { return {.text = t, .afterclose = true}; }
-constexpr Data goesOn(std::string_view t) { return {.text = t, .afterclose = false}; }
-
-constexpr Chara me(Emotion emotion) { return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion}; }
-constexpr Chara president(std::optional<int> balloon = std::nullopt) {
-  return {.id = 28, .pos = RIGHT, .namepos = 2, .name = kStage9RivalName, .balloon = balloon};
-}
-
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_02.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage9Title),
               bgm("bgm_ch_3")),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 28, .pos = RIGHT}, kFadeIn)),
-  /* 3 */ seq(line(goesOn("文句なしです。あなたは\nこの学園にふさわしい"), president(5))),
-  /* 4 */ seq(line(says("いえ……それ以上ですね"), president())),
-  /* 5 */ seq(line(goesOn("うれしいです……！ありがとうございます"), me(SMILE))),
-  /* 6 */ seq(line(says("あの、生徒会長さんは\nどうしてここに……？"), me(NORMAL2))),
-  /* 7 */ seq(line(says("わたしも昔、扉をくぐりました。\n残ると決めたのは、わたし自身です"), president())),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kPresident.on(RIGHT), kFadeIn)),
+  /* 3 */ seq(line({.text = "文句なしです。あなたは\nこの学園にふさわしい", .afterclose = false}, kPresident.at(RIGHT, {.balloon = 5}))),
+  /* 4 */ seq(line({.text = "いえ……それ以上ですね", .afterclose = true}, kPresident.at(RIGHT))),
+  /* 5 */ seq(line({.text = "うれしいです……！ありがとうございます", .afterclose = false}, kMe.at(LEFT, SMILE))),
+  /* 6 */ seq(line({.text = "あの、生徒会長さんは\nどうしてここに……？", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
+  /* 7 */ seq(line({.text = "わたしも昔、扉をくぐりました。\n残ると決めたのは、わたし自身です", .afterclose = true}, kPresident.at(RIGHT))),
   // Breaks off: the answer is left for later.
-  /* 8 */ seq(line(says("いつか、わたしたちの学園にも\n遊びに来てくださいね"), me(NORMAL1))),
+  /* 8 */ seq(line({.text = "いつか、わたしたちの学園にも\n遊びに来てくださいね", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 9 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 4-10, after the battle: Akira owns his defeat and his taste; alone, the
 // avatar looks back on the doors behind it and makes up its mind.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -15,25 +16,25 @@ constexpr auto kScene = scene(
               bgm("bgm_secret"),
               mainTitle(kTitle),
               title(kStage10Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 4, .pos = RIGHT, .type = 9}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kAkira.on(RIGHT, {.type = 9}), kFadeIn)),
   /* 3 */ seq(line({.text = "……すごいな。キミのコーデ、まっすぐ来たよ", .afterclose = false},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SURPRISE, .balloon = 6, .type = 9})),
+                   kAkira.at(RIGHT, {.emotion = SURPRISE, .balloon = 6, .type = 9}))),
   /* 4 */ seq(line({.text = "ありがとう。ボクも、もう\n自分の『好き』を笑ってごまかさない", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 9})),
+                   kAkira.at(RIGHT, {.emotion = SMILE, .type = 9}))),
   /* 5 */ seq(line({.text = "アキラくんの衣装、\nすごくかわいかった！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                   kMe.at(LEFT, NORMAL1))),
   /* 6 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,
-                  {.data = Data{.afterclose = true}, .character = Chara{.id = 4, .pos = RIGHT, .type = 9}})),
+                  {.data = Data{.afterclose = true}, .character = kAkira.on(RIGHT, {.type = 9})})),
   /* 7 */ seq(line({.text = "（ひみつの扉、試練の扉、決意の扉……）", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
+                   kMe.at(LEFT, SERIOUS))),
   /* 8 */ seq(line({.text = "（たくさんの扉を越えて\nここまで来た）", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
+                   kMe.at(LEFT, SERIOUS))),
   /* 9 */ seq(line({.text = "（そして今、新しい扉が\n目の前にある）", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
+                   kMe.at(LEFT, SERIOUS))),
   /* 10 */ seq(line({.text = "（かけらが、また光ってる）", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 11 */ seq(line({.text = "（この扉の向こうへ\n進んでいこう）", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                    kMe.at(LEFT, NORMAL1))),
   /* 12 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 4-1, after the battle: the head of the academy accepts the avatar's resolve and
 // sends it through the door to find three pieces in the city beyond.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -15,15 +16,15 @@ constexpr auto kScene = scene(
               bgm("bgm_secret"),
               mainTitle(kTitle),
               title(kStage1Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 7, .pos = RIGHT, .type = 2}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kRosetta.on(RIGHT, {.type = 2}), kFadeIn)),
   /* 3 */ seq(line({.text = "あなたの勝ちよ。\nその迷いごと、扉へ連れていきなさい", .afterclose = true},
-                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7, .type = 2})),
+                   kRosetta.at(RIGHT, {.type = 2}))),
   /* 4 */ seq(line({.text = "ありがとうございます、学園長！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                   kMe.at(LEFT, NORMAL1))),
   /* 5 */ seq(line({.text = "決意の扉の先にある街で、\nみっつのかけらを見つけなさい", .afterclose = true},
-                   {.id = 7, .pos = RIGHT, .namepos = 2, .name = kName7, .type = 2})),
+                   kRosetta.at(RIGHT, {.type = 2}))),
   /* 6 */ seq(line({.text = "はい。必ず、見つけてきます", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
+                   kMe.at(LEFT, NORMAL2))),
   /* 7 */ seq(fadeOut()));
 }  // namespace
 

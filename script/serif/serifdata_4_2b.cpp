@@ -1,5 +1,6 @@
 // 4-2, after the battle: the new student takes her defeat with the wind at her back
 // and promises a rematch.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -15,29 +16,29 @@ constexpr auto kScene = scene(
               bgm("bgm_ch_4"),
               mainTitle(kTitle),
               title(kStage2Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 29, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kHayate.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……負けた、か", .afterclose = false},
-                   {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29, .balloon = 1})),
+                   kHayate.at(RIGHT, {.balloon = 1}))),
   /* 4 */ seq(line({.text = "あなたの服、風より速かったな", .afterclose = true},
-                   {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29})),
+                   kHayate.at(RIGHT))),
   /* 5 */ seq(line({.text = "――ヒュウゥ……", .afterclose = true},
-                   {.id = 99})),
+                   kExtra)),
   /* 6 */ seq(line({.text = "ハヤテさんのまわりだけ、風が……", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                   kMe.at(LEFT, SURPRISE))),
   /* 7 */ seq(line({.text = "ハヤテさん、この風って\nもしかして……？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
+                   kMe.at(LEFT, SERIOUS))),
   /* 8 */ seq(line({.text = "――ザアァッ……！", .afterclose = true},
-                   {.id = 99})),
+                   kExtra)),
   /* 9 */ seq(line({.text = "きゃっ！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
+                   kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 10 */ seq(line({.text = "ふっ。風はだれの味方もしない", .afterclose = false},
-                    {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29, .balloon = 6})),
+                    kHayate.at(RIGHT, {.balloon = 6}))),
   /* 11 */ seq(line({.text = "ただ、前に進む者の\n背中を押すだけだ", .afterclose = false},
-                    {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29})),
+                    kHayate.at(RIGHT))),
   /* 12 */ seq(line({.text = "次の風は、わたしが先につかむ。\nまた会おう、ライバル", .afterclose = true},
-                    {.id = 29, .pos = RIGHT, .namepos = 2, .name = kName29})),
+                    kHayate.at(RIGHT))),
   /* 13 */ seq(line({.text = "はい。次は、向かい風でも負けません！", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
+                    kMe.at(LEFT, SERIOUS))),
   /* 14 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 4-4, after the battle: Akira hands over the piece and slips away while the avatar looks
 // for Miruru; at dusk he comes back for one last word.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -12,32 +13,32 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_02.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage4Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}), set({.id = 4, .pos = RIGHT, .type = 8})),
+  /* 2 */ seq(set(kMe.on(LEFT)), set(kAkira.on(RIGHT, {.type = 8}))),
   /* 3 */ seq(line({.text = "……ふう。キミの青、\nこの路地にいちばん似合ってたよ", .afterclose = false},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SLEEP, .type = 8})),
+                   kAkira.as(kStage4RivalName, RIGHT, {.emotion = SLEEP, .type = 8}))),
   /* 4 */ seq(line({.text = "王さまも今日は降参だ。\nこのかけら、キミに託すよ", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 8})),
+                   kAkira.as(kStage4RivalName, RIGHT, {.emotion = SMILE, .type = 8}))),
   /* 5 */ seq(line({.text = "いいの？大事に持ってたのに", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 6 */ seq(line({.text = "……ありがとう、アキラくん", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
+                   kMe.at(LEFT, SURPRISE))),
+  /* 6 */ seq(line({.text = "……ありがとう、アキラくん", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
   /* 7 */ seq(fadeOut()),
   /* 8 */ seq(bg("bg_chp004_001_01.png"), fadeIn()),
   /* 9 */ seq(line({.text = "表通りに戻ってきたね。\nミルル、どこかな", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
+                   kMe.at(LEFT, NORMAL2))),
   /* 10 */ seq(line({.text = "あっ、いた！おーい！", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
-  /* 11 */ seq(unset({.id = 4, .pos = RIGHT, .type = 8})),
-  /* 12 */ seq(set({.id = 5, .pos = RIGHT})),
+                    kMe.at(LEFT, SURPRISE))),
+  /* 11 */ seq(unset(kAkira.on(RIGHT, {.type = 8}))),
+  /* 12 */ seq(set(kMiruru.on(RIGHT))),
   /* 13 */ seq(line({.text = "${username}！無事でよかった！\nひとつめのかけら、手に入れたんだね！", .afterclose = true},
-                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = SMILE})),
+                    kMiruru.at(RIGHT, SMILE))),
   /* 14 */ seq(fadeOut()),
   /* 15 */ seq(bg("bg_chp004_001_03.png"), fadeIn()),
   /* 16 */ seq(line({.text = "アキラくん、いつの間にか\nいなくなっちゃった", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
-  /* 17 */ seq(unset({.id = 5, .pos = RIGHT})),
-  /* 18 */ seq(set({.id = 4, .pos = RIGHT, .type = 8})),
+                    kMe.at(LEFT, NORMAL1))),
+  /* 17 */ seq(unset(kMiruru.on(RIGHT))),
+  /* 18 */ seq(set(kAkira.on(RIGHT, {.type = 8}))),
   /* 19 */ seq(line({.text = "ここにいるよ。……次は、ボクも\n決意を見せる番だ", .afterclose = true},
-                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kStage4RivalName, .emotion = SMILE, .type = 8})),
+                    kAkira.as(kStage4RivalName, RIGHT, {.emotion = SMILE, .type = 8}))),
   /* 20 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 4-6, after the battle: the avatar has heard what the wood was saying, and Midori
 // names it her resolve.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter4.h"
 #include "script/text/names.h"
@@ -12,20 +13,20 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage6Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 31, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMidori.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……聞こえたかしら、森の声", .afterclose = true},
-                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31, .balloon = 12})),
+                   kMidori.at(RIGHT, {.balloon = 12}))),
   /* 4 */ seq(line({.text = "はい。迷っていても、自分の足で\n扉を選びたいんです", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2})),
+                   kMe.at(LEFT, NORMAL2))),
   /* 5 */ seq(line({.text = "ふふ、森の答えと同じね", .afterclose = true},
-                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
-  /* 6 */ seq(line({.text = "ありがとうございます、ミドリさん", .afterclose = true}, {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                   kMidori.at(RIGHT))),
+  /* 6 */ seq(line({.text = "ありがとうございます、ミドリさん", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 7 */ seq(line({.text = "迷ったら、またいらっしゃい", .afterclose = false},
-                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
+                   kMidori.at(RIGHT))),
   /* 8 */ seq(line({.text = "森はいつでも、あなたの声を\n聞いているから", .afterclose = false},
-                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
+                   kMidori.at(RIGHT))),
   /* 9 */ seq(line({.text = "さあ、お友だちが\n探しているわよ", .afterclose = true},
-                   {.id = 31, .pos = RIGHT, .namepos = 2, .name = kName31})),
+                   kMidori.at(RIGHT))),
   /* 10 */ seq(fadeOut()));
 }  // namespace
 

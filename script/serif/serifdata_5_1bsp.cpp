@@ -1,5 +1,6 @@
 // 5-SP1, after the battle: Hikari asks the avatar to keep the invention a secret; the
 // avatar asks to help instead, and Rena welcomes a third to the project.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -11,40 +12,40 @@ using namespace coord::text::chapter5;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp1Title), bgm("bgm_lab")),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 1, .pos = RIGHT, .type = 11}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kHikari.on(RIGHT, {.type = 11}), kFadeIn)),
   /* 3 */ seq(line({.text = "やった……勝てた！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 5})),
+                   kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 5}))),
   /* 4 */ seq(line({.text = "……ラボを任されるだけはあるわね", .file = "1_114", .afterclose = false},
-                   {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT, .type = 11})),
+                   kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 11}))),
   /* 5 */ seq(line({.text = "あなたのコーデ、マシンの\n答えよりずっとすてきだった", .file = "1_115", .afterclose = true},
-                   {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
+                   kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 6 */ seq(line({.text = "ほんとですか！？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                   kMe.at(LEFT, SURPRISE))),
   /* 7 */ seq(line({.text = "ええ。それでね、\nひとつお願いがあるの", .file = "1_116", .afterclose = true},
-                   {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
+                   kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 8 */ seq(line({.text = "お願い……なんでしょう？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3, .balloon = 6})),
+                   kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 6}))),
   /* 9 */ seq(line({.text = "この研究のこと、\nしばらく内緒にしてほしいの", .file = "1_117", .afterclose = true},
-                   {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = NORMAL1, .type = 11})),
+                   kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 10 */ seq(line({.text = "えー！それだけなんて、ずるいです", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = ANGRY})),
+                    kMe.at(LEFT, ANGRY))),
   /* 11 */ seq(line({.text = "見てるだけなんていやです！\nわたしも手伝わせてください！", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = ANGRY, .balloon = 12})),
+                    kMe.at(LEFT, {.emotion = ANGRY, .balloon = 12}))),
   /* 12 */ seq(line({.text = "……まったく、しかたのない子ね", .file = "1_118", .afterclose = true},
-                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = CONTEMPT, .type = 11})),
+                    kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 11}))),
   /* 13 */ seq(line({.text = "じゃあ、手伝っても\nいいんですか！？", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 12})),
-  /* 14 */ seq(unset({.id = 1, .pos = RIGHT, .type = 11})),
-  /* 15 */ seq(set({.id = 2, .pos = RIGHT, .type = 11}, kFadeIn)),
+                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 12}))),
+  /* 14 */ seq(unset(kHikari.on(RIGHT, {.type = 11}))),
+  /* 15 */ seq(set(kRena.on(RIGHT, {.type = 11}), kFadeIn)),
   /* 16 */ seq(line({.text = "やった！今日から、\n研究仲間がひとり増えたね！", .file = "2_176", .afterclose = true},
-                    {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .balloon = 11, .type = 11})),
+                    kRena.at(RIGHT, {.emotion = NORMAL1, .balloon = 11, .type = 11}))),
   /* 17 */ seq(line({.text = "うん、口はかたいから任せて！　", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 6})),
-  /* 18 */ seq(unset({.id = 2, .pos = RIGHT, .type = 11})),
-  /* 19 */ seq(set({.id = 1, .pos = RIGHT, .type = 11})),
+                    kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 6}))),
+  /* 18 */ seq(unset(kRena.on(RIGHT, {.type = 11}))),
+  /* 19 */ seq(set(kHikari.on(RIGHT, {.type = 11}))),
   /* 20 */ seq(line({.text = "ただし！次の実験では、\nあなたが記録係よ", .file = "1_119",
                      .afterclose = true},
-                    {.id = 1, .pos = RIGHT, .namepos = 2, .name = kName1, .emotion = ANGRY, .type = 11})),
+                    kHikari.at(RIGHT, {.emotion = ANGRY, .type = 11}))),
   /* 21 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 5-2, after the battle: the teacher passes the new student and warns her the next
 // lesson will be no easier; Miruru, who had to hide all lesson, sulks.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -12,23 +13,23 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage2Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 33, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kKurosaki.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "……見事な着こなしだったわ", .afterclose = true},
-                   {.id = 33, .pos = RIGHT, .namepos = 2, .name = kName33, .balloon = 5})),
+                   kKurosaki.at(RIGHT, {.balloon = 5}))),
   /* 4 */ seq(line({.text = "先生にそう言ってもらえて、うれしいです！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1, .balloon = 10})),
+                   kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 10}))),
   /* 5 */ seq(line({.text = "合格よ。あなたをこのクラスの\n生徒として認めましょう", .afterclose = false},
-                   {.id = 33, .pos = RIGHT, .namepos = 2, .name = kName33})),
+                   kKurosaki.at(RIGHT))),
   /* 6 */ seq(line({.text = "ただし、次の授業は\nもっときびしくいくわよ", .afterclose = false},
-                   {.id = 33, .pos = RIGHT, .namepos = 2, .name = kName33})),
+                   kKurosaki.at(RIGHT))),
   /* 7 */ seq(line({.text = "それと、次は鐘より先に来なさい", .afterclose = true},
-                   {.id = 33, .pos = RIGHT, .namepos = 2, .name = kName33})),
-  /* 8 */ seq(unset({.id = 33, .pos = RIGHT})),
-  /* 9 */ seq(set({.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5})),
+                   kKurosaki.at(RIGHT))),
+  /* 8 */ seq(unset(kKurosaki.on(RIGHT))),
+  /* 9 */ seq(set(kMiruru.at(RIGHT))),
   /* 10 */ seq(line({.text = "${username}ばっかりずるい！\nわたしも授業受けたかった！", .afterclose = true},
-                    {.id = 5, .pos = RIGHT, .namepos = 2, .name = kName5, .emotion = BADMOOD, .balloon = 7})),
+                    kMiruru.at(RIGHT, {.emotion = BADMOOD, .balloon = 7}))),
   /* 11 */ seq(line({.text = "ふふ、ミルルが教室にいたら\n大騒ぎだよ", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
+                    kMe.at(LEFT, SMILE))),
   /* 12 */ seq(fadeOut()));
 }  // namespace
 

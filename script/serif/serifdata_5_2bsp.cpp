@@ -1,5 +1,6 @@
 // 5-SP2, after the battle: Rena owns that the red suits the avatar and warns it that
 // Hikari will want her turn.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -11,17 +12,17 @@ using namespace coord::text::chapter5;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp2Title), bgm("bgm_lab")),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 11}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kRena.on(RIGHT, {.type = 11}), kFadeIn)),
   /* 3 */ seq(line({.text = "赤がこんなに似合うなんて！\nもう、お手上げだよ", .file = "2_189", .afterclose = true},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = SMILE, .balloon = 5, .type = 11})),
+                   kRena.at(RIGHT, {.emotion = SMILE, .balloon = 5, .type = 11}))),
   /* 4 */ seq(line({.text = "レナちゃんの布のおかげだよ", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 11})),
+                   kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 11}))),
   /* 5 */ seq(line({.text = "次はひかりの番だね。\nきっと、うずうずしてるよ", .file = "2_190", .afterclose = true},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kName2, .emotion = NORMAL1, .type = 11})),
+                   kRena.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 6 */ seq(line({.text = "ひかり先輩とも、勝負かあ", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                   kMe.at(LEFT, NORMAL1))),
   /* 7 */ seq(line({.text = "……うん、楽しみ！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
+                   kMe.at(LEFT, SMILE))),
   /* 8 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 5-3, after the battle: the exchange student owns herself beaten and appoints the avatar
 // her guide to the school in Miruru's place.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -12,22 +13,21 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage3Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn), set({.id = 2, .pos = RIGHT, .type = 9}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn), set(kRena.on(RIGHT, {.type = 9}), kFadeIn)),
   /* 3 */ seq(line({.text = "ええっ、うそ！\nこの留学生さまが！？", .afterclose = true},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = SURPRISE, .balloon = 9,
-                    .type = 9})),
+                   kRena.as(kStage3RivalName, RIGHT, {.emotion = SURPRISE, .balloon = 9, .type = 9}))),
   /* 4 */ seq(line({.text = "留学生さまのネオンカラーも、\nすごく似合ってたよ", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL2, .balloon = 3})),
+                   kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 3}))),
   /* 5 */ seq(line({.text = "……ふん。まあ、\n今日のところは引いてあげる", .afterclose = false},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = NORMAL1, .type = 9})),
+                   kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .type = 9}))),
   /* 6 */ seq(line({.text = "そのかわり、この学園の\nもっと上まで勝ち上がりなさい", .afterclose = true},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = SMILE, .type = 9})),
+                   kRena.as(kStage3RivalName, RIGHT, {.emotion = SMILE, .type = 9}))),
   /* 7 */ seq(line({.text = "ええっ！？\n来たばかりなのに？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
+                   kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 8 */ seq(line({.text = "当然でしょ。\nあなた、わたしに勝ったんだもの", .afterclose = true},
-                   {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage3RivalName, .emotion = NORMAL1, .type = 9})),
+                   kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .type = 9}))),
   /* 9 */ seq(line({.text = "あはは……がんばるね、留学生さま", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                   kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(fadeOut()));
 }  // namespace
 

@@ -1,5 +1,6 @@
 // 5-7, after the battle: the principal lets the avatar seek the door and warns it about the
 // school at night.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -12,15 +13,15 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage7Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 36, .pos = RIGHT}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kPrincipal.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "あなたの装いには、\nたしかな品格がありました", .afterclose = false},
-                   {.id = 36, .pos = RIGHT, .namepos = 2, .name = kName36})),
+                   kPrincipal.at(RIGHT))),
   /* 4 */ seq(line({.text = "頂点への挑戦も、扉探しも、\n許しましょう", .afterclose = false},
-                   {.id = 36, .pos = RIGHT, .namepos = 2, .name = kName36})),
+                   kPrincipal.at(RIGHT))),
   /* 5 */ seq(line({.text = "ただし、夜の校舎を\n甘く見ないこと", .afterclose = true},
-                   {.id = 36, .pos = RIGHT, .namepos = 2, .name = kName36})),
+                   kPrincipal.at(RIGHT))),
   /* 6 */ seq(line({.text = "はい。ありがとうございます、\n校長先生！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1})),
+                   kMe.at(LEFT))),
   /* 7 */ seq(fadeOut()));
 }  // namespace
 

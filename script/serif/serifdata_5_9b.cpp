@@ -1,5 +1,6 @@
 // 5-9, after the battle: the phantom challenger keeps her word and tells the avatar
 // who waits before the last door; Miruru's call from afar cuts her short.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter5.h"
 #include "script/text/names.h"
@@ -11,31 +12,31 @@ using namespace coord::text::chapter5;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png"), bgm("bgm_ch_5"), fadeIn(), mainTitle(kTitle), title(kStage9Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT}, kFadeIn), set({.id = 37, .pos = RIGHT, .type = 999}, kFadeIn)),
+  /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMirage.on(RIGHT, {.type = 999}), kFadeIn)),
   /* 3 */ seq(line({.text = "まあ……！わたしの幻を破るなんて", .afterclose = false},
-                   {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SURPRISE, .balloon = 6, .type = 999})),
+                   kMirage.at(RIGHT, {.emotion = SURPRISE, .balloon = 6, .type = 999}))),
   /* 4 */ seq(line({.text = "あなたの力、本物のようね", .afterclose = true},
-                   {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = NORMAL3, .type = 999})),
+                   kMirage.at(RIGHT, {.emotion = NORMAL3, .type = 999}))),
   /* 5 */ seq(line({.text = "勝ちました。扉のことを\n教えてください", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SERIOUS})),
-  /* 6 */ seq(line({.text = "おーい！どこにいるのー！", .afterclose = true}, {.id = 99})),
+                   kMe.at(LEFT, SERIOUS))),
+  /* 6 */ seq(line({.text = "おーい！どこにいるのー！", .afterclose = true}, kExtra)),
   /* 7 */ seq(line({.text = "！！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
+                   kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 8 */ seq(line({.text = "！！", .afterclose = false},
-                   {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SURPRISE, .type = 999})),
-  /* 9 */ seq(set({.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL3})),
+                   kMirage.at(RIGHT, {.emotion = SURPRISE, .type = 999}))),
+  /* 9 */ seq(set(kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(line({.text = "だれか来るわ。\n時間がないの", .afterclose = false},
-                    {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = TROUBLE, .type = 999})),
+                    kMirage.at(RIGHT, {.emotion = TROUBLE, .type = 999}))),
   /* 11 */ seq(line({.text = "よく聞いて。扉はもう、\nあなたのすぐそばにある", .afterclose = false},
-                    {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SERIOUS, .balloon = 10, .type = 999})),
+                    kMirage.at(RIGHT, {.emotion = SERIOUS, .balloon = 10, .type = 999}))),
   /* 12 */ seq(line({.text = "でも、この学園の扉の前には\nあなたの知っている子が立つ", .afterclose = false},
-                    {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = SERIOUS, .type = 999})),
+                    kMirage.at(RIGHT, {.emotion = SERIOUS, .type = 999}))),
   /* 13 */ seq(line({.text = "その子に勝てたら、\n扉はきっと開くわ", .afterclose = true},
-                    {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = NORMAL3, .type = 999})),
+                    kMirage.at(RIGHT, {.emotion = NORMAL3, .type = 999}))),
   /* 14 */ seq(line({.text = "まさか、わたしの友だちが……！？", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SURPRISE})),
+                    kMe.at(LEFT, SURPRISE))),
   /* 15 */ seq(line({.text = "次は、扉の向こうで。\nあなたを待っているわ", .afterclose = true},
-                    {.id = 37, .pos = RIGHT, .namepos = 2, .name = kName37, .emotion = NORMAL1, .balloon = 6, .type = 999})),
+                    kMirage.at(RIGHT, {.emotion = NORMAL1, .balloon = 6, .type = 999}))),
   /* 16 */ seq(fadeOut()));
 }  // namespace
 

@@ -2,6 +2,7 @@
 // to wonder about the friend who loves to run.
 #include <optional>
 
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/chapter6.h"
 #include "script/text/names.h"
@@ -11,34 +12,35 @@ using namespace coord::serif;
 using namespace coord::text;
 using namespace coord::text::chapter6;
 
-constexpr Chara me(Emotion emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = emotion, .balloon = balloon};
-}
-constexpr Chara diva(Emotion emotion, std::optional<int> balloon = std::nullopt) {
-  return {.id = 2, .pos = RIGHT, .namepos = 2, .name = kStage6RivalName, .emotion = emotion, .balloon = balloon,
-          .type = 21};
-}
-
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp006_003_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
               title(kStage6Title)),
-  /* 2 */ seq(set({.id = kAvatar, .pos = LEFT, .emotion = NORMAL3}, kFadeIn),
-              set({.id = 2, .pos = RIGHT, .emotion = CONTEMPT, .type = 21}, kFadeIn)),
-  /* 3 */ seq(line({.text = "……あーあ。今夜はわたしの負け", .afterclose = true}, diva(BADMOOD))),
-  /* 4 */ seq(line({.text = "すごく楽しかった！", .afterclose = false}, me(SMILE))),
-  /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルのあいだもずっと聞こえてた", .afterclose = true}, me(NORMAL1))),
-  /* 6 */ seq(line({.text = "……約束は守るよ。\nいっしょに歌ってあげる", .afterclose = true}, diva(CONTEMPT))),
-  /* 7 */ seq(line({.text = "やった！", .afterclose = true}, me(SMILE, 11))),
-  /* 8 */ seq(line({.text = "言っとくけど、歌うのは夜だけだからね", .afterclose = true}, diva(BADMOOD, 4))),
-  /* 9 */ seq(line({.text = "うん、わかってるよ", .afterclose = true}, me(SMILE))),
-  /* 10 */ seq(line({.text = "……ねえ", .afterclose = false}, diva(SLEEP))),
-  /* 11 */ seq(line({.text = "わたしね、走るのも大好きなんだ", .afterclose = false}, diva(SLEEP))),
-  /* 12 */ seq(line({.text = "でも、ときどき思うの。\n走るだけじゃ、つまんないかなって", .afterclose = true}, diva(BADMOOD))),
-  /* 13 */ seq(line({.text = "走ってるレナちゃん、かっこいいよ", .afterclose = true}, me(NORMAL1))),
-  /* 14 */ seq(line({.text = "そっか……歌も走るのも、わたしか", .afterclose = true}, diva(SLEEP))),
-  /* 15 */ seq(line({.text = "うん。どっちのレナちゃんも、\nわたしは大好きだよ", .afterclose = true}, me(SMILE))),
-  /* 16 */ seq(line({.text = "……ふふっ", .afterclose = false}, diva(LAUGH))),
-  /* 17 */ seq(line({.text = "ありがと。あなたの前だと、素直になれる", .afterclose = true}, diva(LAUGH, 3))),
+  /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn),
+              set(kRena.on(RIGHT, {.emotion = CONTEMPT, .type = 21}), kFadeIn)),
+  /* 3 */ seq(line({.text = "……あーあ。今夜はわたしの負け", .afterclose = true},
+                   kRena.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .type = 21}))),
+  /* 4 */ seq(line({.text = "すごく楽しかった！", .afterclose = false}, kMe.at(LEFT, SMILE))),
+  /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルのあいだもずっと聞こえてた", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 6 */ seq(line({.text = "……約束は守るよ。\nいっしょに歌ってあげる", .afterclose = true},
+                   kRena.as(kStage6RivalName, RIGHT, {.emotion = CONTEMPT, .type = 21}))),
+  /* 7 */ seq(line({.text = "やった！", .afterclose = true}, kMe.at(LEFT, {.emotion = SMILE, .balloon = 11}))),
+  /* 8 */ seq(line({.text = "言っとくけど、歌うのは夜だけだからね", .afterclose = true},
+                   kRena.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .balloon = 4, .type = 21}))),
+  /* 9 */ seq(line({.text = "うん、わかってるよ", .afterclose = true}, kMe.at(LEFT, SMILE))),
+  /* 10 */ seq(line({.text = "……ねえ", .afterclose = false},
+                    kRena.as(kStage6RivalName, RIGHT, {.emotion = SLEEP, .type = 21}))),
+  /* 11 */ seq(line({.text = "わたしね、走るのも大好きなんだ", .afterclose = false},
+                    kRena.as(kStage6RivalName, RIGHT, {.emotion = SLEEP, .type = 21}))),
+  /* 12 */ seq(line({.text = "でも、ときどき思うの。\n走るだけじゃ、つまんないかなって", .afterclose = true},
+                    kRena.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .type = 21}))),
+  /* 13 */ seq(line({.text = "走ってるレナちゃん、かっこいいよ", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 14 */ seq(line({.text = "そっか……歌も走るのも、わたしか", .afterclose = true},
+                    kRena.as(kStage6RivalName, RIGHT, {.emotion = SLEEP, .type = 21}))),
+  /* 15 */ seq(line({.text = "うん。どっちのレナちゃんも、\nわたしは大好きだよ", .afterclose = true}, kMe.at(LEFT, SMILE))),
+  /* 16 */ seq(line({.text = "……ふふっ", .afterclose = false},
+                    kRena.as(kStage6RivalName, RIGHT, {.emotion = LAUGH, .type = 21}))),
+  /* 17 */ seq(line({.text = "ありがと。あなたの前だと、素直になれる", .afterclose = true},
+                    kRena.as(kStage6RivalName, RIGHT, {.emotion = LAUGH, .balloon = 3, .type = 21}))),
   /* 18 */ seq(fadeOut()));
 }  // namespace
 

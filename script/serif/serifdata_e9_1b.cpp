@@ -1,4 +1,5 @@
 // E9-1, after the battle: Akira owns his defeat and thinks of his grandmother.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/events.h"
 #include "script/text/names.h"
@@ -15,16 +16,16 @@ constexpr auto kScene = scene(
               title(kE9_1Title),
               bgm("bgm_e9"),
               fadeIn(),
-              set({.id = kAvatar, .pos = LEFT}, kFadeIn),
-              set({.id = 4, .pos = RIGHT, .emotion = SMILE, .type = 6}, kFadeIn)),
+              set(kMe.on(LEFT), kFadeIn),
+              set(kAkira.on(RIGHT, {.emotion = SMILE, .type = 6}), kFadeIn)),
   /* 2 */ seq(line({.text = "やられたよ。\nキミの青、とてもきれいだった", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = SMILE, .type = 6})),
+                   kAkira.at(RIGHT, {.emotion = SMILE, .type = 6}))),
   /* 3 */ seq(line({.text = "アキラくんの青も、似合ってたよ", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
+                   kMe.at(LEFT, SMILE))),
   /* 4 */ seq(line({.text = "おばあちゃんも、きっと喜ぶよ", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kName4, .emotion = NORMAL2, .type = 6})),
+                   kAkira.at(RIGHT, {.emotion = NORMAL2, .type = 6}))),
   /* 5 */ seq(line({.text = "今度、おばあさんにも会わせてね！", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
+                   kMe.at(LEFT, SMILE))),
   /* 6 */ seq(fadeOut()));
 }  // namespace
 

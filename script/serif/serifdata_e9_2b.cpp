@@ -1,4 +1,5 @@
 // E9-2, after the battle: Mio and the avatar at dusk outside the shop.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/events.h"
 #include "script/text/names.h"
@@ -15,18 +16,18 @@ constexpr auto kScene = scene(
               title(kE9_2Title),
               bgm("bgm_e9"),
               fadeIn(),
-              set({.id = kAvatar, .pos = LEFT}, kFadeIn),
-              set({.id = 3, .pos = RIGHT, .type = 3}, kFadeIn)),
+              set(kMe.on(LEFT), kFadeIn),
+              set(kMio.on(RIGHT, {.type = 3}), kFadeIn)),
   /* 2 */ seq(line({.text = "かなわないなあ。ふふ、楽しかった", .afterclose = true},
-                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE, .type = 3})),
+                   kMio.at(RIGHT, {.emotion = SMILE, .type = 3}))),
   /* 3 */ seq(line({.text = "ミオちゃんのコーデも、元気いっぱいだった", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = SMILE})),
+                   kMe.at(LEFT, SMILE))),
   /* 4 */ seq(line({.text = "叔母さんも大喜びだよ", .afterclose = true},
-                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = NORMAL1, .type = 3})),
+                   kMio.at(RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 5 */ seq(line({.text = "ブーケトス、ミオちゃんも見に行く？", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .emotion = NORMAL1})),
+                   kMe.at(LEFT, NORMAL1))),
   /* 6 */ seq(line({.text = "その日は用事なの。わたしの分まで見てきて", .afterclose = true},
-                   {.id = 3, .pos = RIGHT, .namepos = 2, .name = kName3, .emotion = SMILE, .type = 3})),
+                   kMio.at(RIGHT, {.emotion = SMILE, .type = 3}))),
   /* 7 */ seq(fadeOut()));
 }  // namespace
 

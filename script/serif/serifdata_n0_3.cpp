@@ -1,5 +1,6 @@
 // The other opening, in the street: a passer-by calls after the avatar, Akira brings back
 // the dropped puzzle piece and, with no contest, asks the avatar's name.
+#include "script/serif/cast.h"
 #include "script/serif/scene.h"
 #include "script/text/names.h"
 #include "script/text/opening.h"
@@ -11,43 +12,43 @@ using namespace coord::text::opening;
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
-              set({.id = kAvatar, .pos = LEFT}, kFadeIn), bgm("bgm_start"), fadeIn()),
+              set(kMe.on(LEFT), kFadeIn), bgm("bgm_start"), fadeIn()),
   /* 2 */ seq(line({.text = "フェスの会場は、たしか\nこの先の広場……", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL1})),
+                   kMe.as(kAvatarName, LEFT, NORMAL1))),
   // A passer-by, heard and not seen.
   /* 3 */ seq(line({.text = "おーい、そこの人！落とし物ですよー！", .afterclose = true},
-                   {.id = 99, .namepos = 2, .name = kUnknownName})),
+                   {.id = kExtra.id, .namepos = 2, .name = kUnknownName})),
   /* 4 */ seq(line({.text = "えっ、わたし？", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = SURPRISE, .balloon = 6})),
-  /* 5 */ seq(set({.id = 4, .pos = RIGHT})),
+                   kMe.as(kAvatarName, LEFT, {.emotion = SURPRISE, .balloon = 6}))),
+  /* 5 */ seq(set(kAkira.on(RIGHT))),
   /* 6 */ seq(line({.text = "……！", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
+                   kAkira.as(kUnknownName, RIGHT, NORMAL1))),
   /* 7 */ seq(line({.text = "あの……それ、わたしの\nかけらかも……", .afterclose = true},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL3, .balloon = 3})),
+                   kMe.as(kAvatarName, LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 8 */ seq(line({.text = "そこの角に落ちてたぞ。キミのか？", .afterclose = true},
-                   {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
+                   kAkira.as(kUnknownName, RIGHT, NORMAL1))),
   /* 9 */ seq(line({.text = "はい、今朝もらったばかりで……", .afterclose = false},
-                   {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL3, .balloon = 3})),
+                   kMe.as(kAvatarName, LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 10 */ seq(line({.text = "拾ってくれて、\nありがとうございます", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL3})),
+                    kMe.as(kAvatarName, LEFT, NORMAL3))),
   /* 11 */ seq(line({.text = "礼なら、落ちたのを見てた\nさっきの人にも言いなよ", .afterclose = true},
-                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
+                    kAkira.as(kUnknownName, RIGHT, NORMAL1))),
   /* 12 */ seq(line({.text = "そっか、あの声の人が……！", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = SURPRISE, .balloon = 6})),
+                    kMe.as(kAvatarName, LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 13 */ seq(line({.text = "落としたことに、ぜんぜん\n気づかなかった……", .afterclose = false},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL3})),
+                    kMe.as(kAvatarName, LEFT, NORMAL3))),
   /* 14 */ seq(line({.text = "あの……それ、返してもらえますか？", .afterclose = true},
-                    {.id = kAvatar, .pos = LEFT, .namepos = 1, .name = kAvatarName, .emotion = NORMAL1})),
+                    kMe.as(kAvatarName, LEFT, NORMAL1))),
   // Akira's two lines that open and close the puzzle-piece popup carry it themselves.
   /* 15 */ seq(cmd(coord::STORY_COMMANDID::PLAYSERIF,
                    {.data = Data{.text = "ほら、返すよ。もう落とすなよ", .afterclose = false},
-                    .character = Chara{.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1},
+                    .character = kAkira.as(kUnknownName, RIGHT, NORMAL1),
                     .subparameter = Popup{.id1 = 3, .text1 = "open"}})),
   /* 16 */ seq(line({.text = "不思議な光り方をするかけらだな", .afterclose = false},
-                    {.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = NORMAL1})),
+                    kAkira.as(kUnknownName, RIGHT, NORMAL1))),
   /* 17 */ seq(cmd(coord::STORY_COMMANDID::PLAYSERIF,
                    {.data = Data{.text = "あ、そうだ。……名前、聞いてもいいかな？", .afterclose = true},
-                    .character = Chara{.id = 4, .pos = RIGHT, .namepos = 2, .name = kUnknownName, .emotion = SMILE},
+                    .character = kAkira.as(kUnknownName, RIGHT, SMILE),
                     .subparameter = Popup{.id1 = 3, .text1 = "close"}})),
   /* 18 */ seq(popup({.emotion = NORMAL1}, {.id1 = 1})),
   /* 19 */ seq(fadeOut()));
