@@ -188,6 +188,19 @@ constexpr Command delay(Anim a) { return {STORY_COMMANDID::DELAY, {.animation = 
 // The one wait that names no time.
 constexpr Command delay() { return {STORY_COMMANDID::DELAY, {}}; }
 
+// Animation files the host plays over the scene; every command names the file it drives.
+constexpr Command kavLoad(std::string_view file) { return {STORY_COMMANDID::KAV_LOAD, {.data = Data{.file = file}}}; }
+constexpr Command kavAttach(std::string_view file) {
+  return {STORY_COMMANDID::KAV_ATTACH, {.data = Data{.file = file}}};
+}
+constexpr Command kavUnload(std::string_view file) {
+  return {STORY_COMMANDID::KAV_UNLOAD, {.data = Data{.file = file}}};
+}
+// The host parses the command text as JSON, so its spacing is free.
+constexpr Command kavCommand(std::string_view file, std::string_view json) {
+  return {STORY_COMMANDID::KAV_COMMAND, {.data = Data{.text = json, .file = file}}};
+}
+
 // ---- the module ----
 
 std::shared_ptr<platform::Module> makeScene(SceneTable table);

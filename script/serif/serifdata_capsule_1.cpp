@@ -9,23 +9,9 @@ using coord::STORY_COMMANDID;
 using namespace coord::serif;
 using namespace coord::text;
 
-// The two animation files; every command names the file it drives.
+// The two animation files the scene drives.
 constexpr std::string_view kTutorialKav = "kav/puzzlebox/vUI_puzzlebox_tutorial.kav";
 constexpr std::string_view kOpenEffectKav = "kav/puzzlebox/vUI_puzzlebox_eff_open.kav";
-
-constexpr Command kavLoad(std::string_view file) {
-  return cmd(STORY_COMMANDID::KAV_LOAD, {.data = Data{.file = file}});
-}
-constexpr Command kavAttach(std::string_view file) {
-  return cmd(STORY_COMMANDID::KAV_ATTACH, {.data = Data{.file = file}});
-}
-constexpr Command kavUnload(std::string_view file) {
-  return cmd(STORY_COMMANDID::KAV_UNLOAD, {.data = Data{.file = file}});
-}
-// The host parses the command text as JSON, so its spacing is free.
-constexpr Command kavCommand(std::string_view file, std::string_view json) {
-  return cmd(STORY_COMMANDID::KAV_COMMAND, {.data = Data{.text = json, .file = file}});
-}
 
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png"),
