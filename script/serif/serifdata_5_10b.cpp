@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, NORMAL1))),
   /* 13 */ seq(line({.text = "？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
-  /* 14 */ seq(line({.text = "学園の頂点に眠っていた、\n扉のかけらよ。これで開くわ", .afterclose = true},
+  /* 14 */ seq(line({.text = "頂点に立ったあなたへ。\n扉のかけらよ、これで開くわ", .afterclose = true},
                     kHikari.at(RIGHT, NORMAL1))),
   /* 15 */ seq(line({.text = "ありがとうございます、\nひかり先輩。扉、開けてきます！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 11}))),
@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL1))),
   /* 24 */ seq(line({.text = "よし、探しに行こう！", .afterclose = false},
                     kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 3}))),
-  /* 25 */ seq(line({.text = "ミルル、待っててね", .afterclose = true},
+  /* 25 */ seq(line({.text = "扉の先で、きっと会えるよね", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 26 */ seq(fadeOut()));
 }  // namespace

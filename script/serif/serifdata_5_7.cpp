@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(unset(kPrincipal.on(RIGHT))),
   /* 11 */ seq(set(kMiruru.on(RIGHT))),
-  /* 12 */ seq(line({.text = "この人、この学園の\n校長先生だよ！", .afterclose = true},
+  /* 12 */ seq(line({.text = "胸の名札を見て！\nこの学園の校長先生だよ！", .afterclose = true},
                     kMiruru.at(RIGHT, SERIOUS))),
   /* 13 */ seq(unset(kMiruru.on(RIGHT))),
   /* 14 */ seq(set(kPrincipal.on(RIGHT))),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kNoir.on(RIGHT, {.type = 2}), kFadeIn)),
   /* 3 */ seq(line({.text = "……すばらしい。実に美しい一着だったよ", .afterclose = false},
                    kNoir.as(kStage8RivalName, RIGHT, {.balloon = 4, .type = 2}))),
-  /* 4 */ seq(line({.text = "今夜の夜歩きは、見なかったことにしよう", .afterclose = true},
+  /* 4 */ seq(line({.text = "今夜の散歩は、見なかったことにしよう", .afterclose = true},
                    kNoir.as(kStage8RivalName, RIGHT, {.balloon = 4, .type = 2}))),
   /* 5 */ seq(line({.text = "ひょっとして、あなたは……\nノワールさんですか？", .afterclose = true},
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),

@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line({.text = "わたしに勝てたら、笑顔で送り出してあげる", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = NORMAL1, .type = 20}))),
   /* 30 */ seq(line({.text = "もし、負けちゃったら？", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
-  /* 31 */ seq(line({.text = "（レナちゃん、一歩も引く気がない……）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 31 */ seq(line({.text = "（聞かなきゃよかったかな……）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 32 */ seq(line({.text = "そのときは、何度でも挑んでおいで！", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 20}))),
   /* 33 */ seq(line({.text = "わかった！\u3000その新作、見せてもらうね", .afterclose = true},

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(fadeIn()),
   /* 11 */ seq(set(kMe.on(LEFT, SERIOUS))),
   /* 12 */ seq(set(kRosetta.on(RIGHT))),
-  /* 13 */ seq(line({.text = "ミルルなら無事よ。よく歩いてきたわ", .afterclose = true},
+  /* 13 */ seq(line({.text = "ミルルなら無事よ。霧の外で待っているわ", .afterclose = true},
                     kRosetta.at(RIGHT))),
   /* 14 */ seq(line({.text = "学園長！\n聞きたいことがあるんです", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line({.text = "あっちの広場から、歌が聞こえるよ！", .afterclose = true},
                     kMiruru.at(RIGHT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 12 */ seq(line({.text = "本当だ、にぎやかな歌。行ってみよう", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
-  /* 13 */ seq(line({.text = "うん……知らない街って、ちょっとこわいね", .afterclose = true}, kMiruru.at(RIGHT, FEAR))),
+  /* 13 */ seq(line({.text = "うん……でも、人ごみはちょっとこわいね", .afterclose = true}, kMiruru.at(RIGHT, FEAR))),
   /* 14 */ seq(unset(kMe.on(LEFT)), unset(kMiruru.on(RIGHT))),
   /* 15 */ seq(fadeOut()),
   /* 16 */ seq(fadeIn()),

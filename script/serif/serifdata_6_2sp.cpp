@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(set(kHikari.on(LEFT, {.type = 21}))),
   /* 12 */ seq(line({.text = "あら、アキラ。\nもう来ていたのね", .file = "2176_1_1", .afterclose = true},
                     kHikari.at(LEFT, {.emotion = NORMAL1, .type = 21}))),
-  /* 13 */ seq(line({.text = "ひかり、その箱は何？", .file = "2176_4_4", .afterclose = true},
+  /* 13 */ seq(line({.text = "ひかり、その箱、どうしたの？", .file = "2176_4_4", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL3, .type = 19}))),
   /* 14 */ seq(line({.text = "ふふ、まだひみつよ", .file = "2176_1_2", .afterclose = true},
                     kHikari.at(LEFT, {.emotion = SMILE, .type = 21}))),

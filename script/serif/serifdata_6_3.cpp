@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "（ミオちゃんといっしょなら\n大丈夫だと思うけど）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 7 */ seq(line({.text = "（ひとりだと、この街はちょっと心細いな）", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
   /* 8 */ seq(line({.text = "……くよくよするのは、おしまい", .afterclose = false}, kMe.at(LEFT, SERIOUS))),
-  /* 9 */ seq(line({.text = cat<kName5, "を見つけて、\n次のかけらも探さなきゃ">, .afterclose = false}, kMe.at(LEFT, SERIOUS))),
+  /* 9 */ seq(line({.text = cat<kName5, "を見つけて、\n扉の手がかりも探さなきゃ">, .afterclose = false}, kMe.at(LEFT, SERIOUS))),
   /* 10 */ seq(line({.text = "……あれ？この紙は……？", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 11 */ seq(line({.text = "招待状を拾った子……こちらへおいで", .afterclose = true}, kExtra.as(kUnknownName, RIGHT))),
   /* 12 */ seq(line({.text = "この声……！？姿が見えない", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               title(kStage4Title)),
   // The assistant has run up to Kaede before the avatar is back from the battle.
   /* 2 */ seq(set(kAssistant.on(LEFT), kFadeIn), set(kKaede.on(RIGHT), kFadeIn)),
-  /* 3 */ seq(line({.text = "……見事な舞台だったわ。文句なしね", .afterclose = true}, kKaede.at(RIGHT, {.balloon = 3}))),
+  /* 3 */ seq(line({.text = "……負けよ。幕が上がったみたいだった", .afterclose = true}, kKaede.at(RIGHT, {.balloon = 3}))),
   /* 4 */ seq(line({.text = "カエデさん、見てください！\n客席のうしろに、あの子が", .afterclose = true},
                    kAssistant.at(LEFT))),
   /* 5 */ seq(unset(kAssistant.on(LEFT))),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
               title(kStage5Title)),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn)),
   /* 3 */ seq(line({.text = "（劇場の手伝いは終わったけど、\nミルルはまだ見つからない）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
-  /* 4 */ seq(line({.text = "（はぐれてから、もう二日……）", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
+  /* 4 */ seq(line({.text = "（はぐれてから、もう何日も……）", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 5 */ seq(set(kAkira.on(RIGHT, {.type = 18}))),
   /* 6 */ seq(line({.text = "キミ、さっきから同じところを回ってるね", .afterclose = true},
                    kAkira.as(kUnknownName, RIGHT, {.emotion = NORMAL1, .type = 18}))),
