@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = "やっぱり、あの声は先輩だったんですね", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 19 */ seq(line({.text = "はっはっは！七不思議にされてたか！\nまあ、気にしない気にしない！", .afterclose = true},
                     kNatsuki.at(RIGHT))),
-  /* 20 */ seq(line({.text = "あの、ここに扉のかけらは……？", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
+  /* 20 */ seq(line({.text = "あの、ここにパズルのかけらは……？", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 21 */ seq(line({.text = "かけら？あたしのトロフィーのことか？\n体育倉庫の奥で見つけたんだ！", .afterclose = false},
                     kNatsuki.at(RIGHT, {.balloon = 9}))),
   /* 22 */ seq(line({.text = "よし、こいつを賭けて勝負だ！\n一度、キミとやってみたかったんだ！", .afterclose = true}, kNatsuki.at(RIGHT))),

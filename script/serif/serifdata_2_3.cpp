@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(line({.text = "騒がしい人は、わたしが追い出すの", .afterclose = true}, kShiori.at(RIGHT))),
   /* 14 */ seq(line({.text = "（叱る声の正体は……　この人だ）", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
-  /* 15 */ seq(line({.text = "あの、わたし、扉のかけらを\n探しているんです", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
+  /* 15 */ seq(line({.text = "あの、わたし、パズルのかけらを\n探しているんです", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
   /* 16 */ seq(line({.text = "ここにあるって聞いて……", .afterclose = true}, kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 8}))),
   /* 17 */ seq(line({.text = "かけら……ああ、しおりに\n使っていた、あの石ね", .afterclose = false},
                     kShiori.at(RIGHT))),

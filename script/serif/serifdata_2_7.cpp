@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(line({.text = "そうだったんですね……", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
   /* 18 */ seq(line({.text = "（わたしも、人前だと\n足がすくむことがあるな）", .afterclose = false},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
-  /* 19 */ seq(line({.text = "あの、扉のかけらを知りませんか？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 19 */ seq(line({.text = "あの、パズルのかけらを知りませんか？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 20 */ seq(line({.text = "……この子のこと？わたしの音で光るの", .afterclose = false}, kKanade.at(RIGHT))),
   /* 21 */ seq(line({.text = "この子を連れていきたいなら、\n一曲だけつきあって", .afterclose = false}, kKanade.at(RIGHT))),
   /* 22 */ seq(line({.text = "わたしの音に合う装いで、隣に立って", .afterclose = false}, kKanade.at(RIGHT))),

@@ -71,7 +71,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = TROUBLE, .type = 10}))),
   /* 34 */ seq(line({.text = "そんな……\nどうしたら入れてもらえるの？", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
-  /* 35 */ seq(line({.text = "名簿にない子を通すなら、\n栄光にふさわしいか確かめないと", .afterclose = false},
+  /* 35 */ seq(line({.text = "名簿にない子を通したら、\nボクが先生に叱られるんだ", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 10}))),
   /* 36 */ seq(line({.text = "キミは本物の栄光を\nまだ知らないだろう？", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 10}))),

@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, NORMAL1))),
   /* 13 */ seq(line({.text = "？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
-  /* 14 */ seq(line({.text = "頂点に立ったあなたへ。\n扉のかけらよ、これで開くわ", .afterclose = true},
+  /* 14 */ seq(line({.text = "頂点に立ったあなたへ。\nこのかけらで、扉は開くわ", .afterclose = true},
                     kHikari.at(RIGHT, NORMAL1))),
   /* 15 */ seq(line({.text = "ありがとうございます、\nひかり先輩。扉、開けてきます！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 11}))),

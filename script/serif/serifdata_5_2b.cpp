@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 10}))),
   /* 5 */ seq(line({.text = "合格よ。あなたをこのクラスの\n生徒として認めましょう", .afterclose = false},
                    kKurosaki.at(RIGHT))),
-  /* 6 */ seq(line({.text = "ただし、次の授業は\nもっときびしくいくわよ", .afterclose = false},
+  /* 6 */ seq(line({.text = "ただし、この学園では\n一度の合格で安心しないこと", .afterclose = false},
                    kKurosaki.at(RIGHT))),
   /* 7 */ seq(line({.text = "それと、次は鐘より先に来なさい", .afterclose = true},
                    kKurosaki.at(RIGHT))),

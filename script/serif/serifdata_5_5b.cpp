@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    kMomo.at(LEFT))),
   /* 5 */ seq(line({.text = "……ふふ。\nおもしろくなってきたじゃない", .afterclose = false},
                    kAoi.at(RIGHT, {.balloon = 10}))),
-  /* 6 */ seq(line({.text = "あの転入生……顔、覚えたわ", .afterclose = true},
+  /* 6 */ seq(line({.text = "……負けは負け。あの転入生、本物ね", .afterclose = true},
                    kAoi.at(RIGHT, {.balloon = 10}))),
   /* 7 */ seq(fadeOut()));
 }  // namespace

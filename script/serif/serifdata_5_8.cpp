@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kNoir.as(kStage8RivalName, RIGHT, {.type = 2}))),
   /* 23 */ seq(line({.text = "忘れ物をする場所じゃないだろう？", .afterclose = false},
                     kNoir.as(kStage8RivalName, RIGHT, {.type = 2}))),
-  /* 24 */ seq(line({.text = "この先は、きみのような子が\nひとりで行く場所じゃないね", .afterclose = true},
+  /* 24 */ seq(line({.text = "この先へ、きみひとりを\n行かせるわけにはいかないね", .afterclose = true},
                     kNoir.as(kStage8RivalName, RIGHT, {.type = 2}))),
   /* 25 */ seq(line({.text = "……。", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),

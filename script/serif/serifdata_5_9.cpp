@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     kMiruru.at(RIGHT, SAD))),
   /* 12 */ seq(line({.text = "だったら、なおさら\nふたりで行こう", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 9}))),
-  /* 13 */ seq(line({.text = "（ミルル、何か\n隠してるのかな……）", .afterclose = true},
+  /* 13 */ seq(line({.text = "（ミルル、ずっと\n責任を感じてたんだ……）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 14 */ seq(line({.text = "見つけたわ。\n扉を探している子ね", .afterclose = true}, {.id = kExtra.id, .name = kUnknownName})),
   /* 15 */ seq(line({.text = "！", .afterclose = false},

@@ -177,7 +177,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 93 */ seq(line({.text = "お姉ちゃんの夢のことも", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
-  /* 94 */ seq(line({.text = "えっ……全部聞いちゃったの？\nロゼッタ先生、おしゃべりね", .afterclose = true},
+  /* 94 */ seq(line({.text = "えっ……全部聞いちゃったの？\n……そっか、もう隠せないわね", .afterclose = true},
                     kSister.at(RIGHT, {.emotion = SURPRISE, .balloon = 3, .type = 3}))),
   /* 95 */ seq(line({.text = "わたし、扉を越えたい。\nお姉ちゃんの夢もいっしょに", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),

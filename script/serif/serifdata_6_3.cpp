@@ -56,7 +56,7 @@ constexpr auto kScene = scene(
                     kNoir.as(kUnknownName, RIGHT, {.emotion = ANGRY, .type = 4}))),
   /* 32 */ seq(line({.text = "仮面の下の輝きを、見せてくれたまえ", .afterclose = true},
                     kNoir.as(kUnknownName, RIGHT, {.emotion = NORMAL1, .balloon = 12, .type = 4}))),
-  /* 33 */ seq(line({.text = "踊りきる……つまり、コーデバトルですね", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
+  /* 33 */ seq(line({.text = "夜会の踊りなら、衣装から選ばせてください", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 34 */ seq(line({.text = "察しがいい。ずいぶん場慣れしているね", .afterclose = true},
                     kNoir.as(kUnknownName, RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 35 */ seq(line({.text = "たくさんの人と勝負してきましたから", .afterclose = false}, kMe.at(LEFT, SERIOUS))),
@@ -64,7 +64,7 @@ constexpr auto kScene = scene(
   /* 37 */ seq(line({.text = "お受けします！", .afterclose = true}, kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 8}))),
   /* 38 */ seq(line({.text = "それでこそだ。仮面の夜会の\n装いは、これだよ", .afterclose = false},
                     kNoir.as(kUnknownName, RIGHT, {.emotion = NORMAL1, .balloon = 10, .type = 4}))),
-  /* 39 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "\n月明かりの下、輝きを見せたまえ">,
+  /* 39 */ seq(line({.text = cat<tagged<kStage3Colour, kStage3Phrase>, "\nそのドレスで、月明かりの下に立ちたまえ">,
                      .afterclose = true},
                     kNoir.as(kUnknownName, RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 40 */ seq(fadeOut()));

@@ -92,7 +92,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kTraveller, RIGHT, {.emotion = SMILE, .type = 18}))),
   /* 50 */ seq(line({.text = "でも、服は着てみないとわからないよ", .afterclose = false},
                     kAkira.as(kTraveller, RIGHT, {.emotion = NORMAL1, .type = 18}))),
-  /* 51 */ seq(line({.text = "ボクと勝負しよう。\nキミの旅じたく、見せてよ", .afterclose = false},
+  /* 51 */ seq(line({.text = "ボクと勝負しよう。\nキミの旅支度、見せてよ", .afterclose = false},
                     kAkira.as(kTraveller, RIGHT, {.emotion = NORMAL1, .type = 18}))),
   /* 52 */ seq(line({.text = "お題は、ボクがなりたい旅人の服", .afterclose = false},
                     kAkira.as(kTraveller, RIGHT, {.emotion = SMILE, .type = 18}))),

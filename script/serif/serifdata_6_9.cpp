@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 6}))),
   /* 6 */ seq(cmd(STORY_COMMANDID::CHARACTER_SET,
                   {.data = Data{.afterclose = false}, .character = kMiruru.on(RIGHT)})),
-  /* 7 */ seq(line({.text = "${username}、ごめん！ミオちゃんと話しこんじゃって", .afterclose = true},
+  /* 7 */ seq(line({.text = "${username}、ごめん！アキラくんが見つけてくれたの", .afterclose = true},
                    kMiruru.at(RIGHT, NORMAL1))),
   /* 8 */ seq(line({.text = "ミルル！よかった、また会えた……", .afterclose = true},
                    kMe.at(LEFT, SMILE))),
@@ -105,7 +105,7 @@ constexpr auto kScene = scene(
                     kMirageDouble.at(RIGHT, {.emotion = SMILE, .type = 999}))),
   /* 46 */ seq(line({.text = "幻さえも晴らすような、\nあなたの輝きを", .afterclose = false},
                     kMirageDouble.at(RIGHT, {.emotion = NORMAL1, .type = 999}))),
-  /* 47 */ seq(line({.text = cat<"さあ、", tagged<kStage9Colour, kStage9Phrase>, "\nこの森の霧を、晴らしてみて！">, .afterclose = true},
+  /* 47 */ seq(line({.text = cat<"さあ、", tagged<kStage9Colour, kStage9Phrase>, "\nその緑で、この森の霧を晴らして！">, .afterclose = true},
                     kMirageDouble.at(RIGHT, {.emotion = SERIOUS, .type = 999}))),
   /* 48 */ seq(fadeOut()));
 }  // namespace
