@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "これで、あなたもコーデバトラーだよ", .file = "5_18", .afterclose = false}, kMiruru.at(RIGHT, NORMAL1))),
   /* 4 */ seq(line({.text = "このおまじないで、着替えは一瞬！\nどの会場でも、すぐにコーデが組めるよ", .file = "5_19", .afterclose = false},
                    kMiruru.at(RIGHT, NORMAL1))),
-  /* 5 */ seq(line({.text = "胸がドキドキしてきたら、\n深呼吸を思い出してね！", .file = "5_20", .afterclose = true},
+  /* 5 */ seq(line({.text = "胸がドキドキしてきたら、\n深呼吸してみてね！", .file = "5_20", .afterclose = true},
                    kMiruru.at(RIGHT, SMILE))),
   /* 6 */ seq(line({.text = "一瞬で着替えられるんだ……", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 7 */ seq(line({.text = "なんだか、わくわくしてきた", .afterclose = true}, kMe.at(LEFT, NORMAL1))),

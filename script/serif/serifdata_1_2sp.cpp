@@ -66,7 +66,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, {.emotion = SERIOUS, .type = 2}))),
   // The theme phrase stands alone on the first row.
   /* 29 */ seq(line({.text = cat<"<", kSp2Colour, ">", kSp2Phrase, "</", kSp2Colour, ">\n",
-                                 "白黒つけるわ。このお題で勝負よ">,
+                                 "その白黒で、きっちり勝負よ">,
                      .file = "1_37", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = SERIOUS, .type = 2}))),
   /* 30 */ seq(fadeOut()));

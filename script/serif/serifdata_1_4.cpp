@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
   /* 24 */ seq(set(kRena.at(RIGHT), kFadeIn)),
   /* 25 */ seq(line({.text = "授業が始まっちゃう！\nまたあとでね！", .file = "2_10"},
                     kRena.at(RIGHT, SMILE))),
-  /* 26 */ seq(line({.text = "約束だからね！", .file = "2_11"},
+  /* 26 */ seq(line({.text = "とっておきの服で行くからね！", .file = "2_11"},
                     kRena.at(RIGHT, SMILE))),
   /* 27 */ seq(line({.text = "（なんだか、にぎやかな子だなあ）"}, kMe.at(LEFT, NORMAL3))),
   /* 28 */ seq(line({.text = "（でも……放課後が楽しみかも）"}, kMe.at(LEFT, NORMAL3))),

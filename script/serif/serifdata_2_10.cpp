@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL1))),
   /* 21 */ seq(line({.text = "勝ったら、この扉を開けさせてください", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
-  /* 22 */ seq(line({.text = "ただし、わたしに勝てなければ\n扉は開けさせないわ", .afterclose = true},
+  /* 22 */ seq(line({.text = "ただし、負けたら集めたかけらは\nすべて生徒会が預かるわ", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .balloon = 3}))),
   /* 23 */ seq(line({.text = "はい。七不思議を越えてきましたから", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),

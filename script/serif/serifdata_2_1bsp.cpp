@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(line({.text = "伝説の衣装、必ず直してみせます", .afterclose = true}, kMe.on(LEFT, SERIOUS))),
   /* 11 */ seq(line({.text = "ええ。仕上がりを楽しみにしているわ", .file = "1_53", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
-  /* 12 */ seq(line({.text = "はい！がんばります！", .afterclose = true},
+  /* 12 */ seq(line({.text = "はい！傷んだところから見てみます", .afterclose = true},
                     kMe.on(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 13 */ seq(fadeOut()));
 }  // namespace

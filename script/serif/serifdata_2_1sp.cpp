@@ -147,7 +147,7 @@ constexpr auto kScene = scene(
   // The turn closes here, and Rena starts a new one with a warning.
   /* 87 */ seq(line({.text = "そうそう、この作業着も\nアキラが作ったんだよ", .file = "2_84", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 4}))),
-  /* 88 */ seq(line({.text = "作業着なら、アキラの庭みたいなものだよ！", .file = "2_85", .afterclose = true},
+  /* 88 */ seq(line({.text = "作業着なら、アキラの独壇場だよ！", .file = "2_85", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = NORMAL1, .type = 4}))),
   /* 89 */ seq(unset(kRena.on(RIGHT, {.type = 4}))),
   /* 90 */ seq(set(kAkira.on(RIGHT, {.type = 5}))),

@@ -54,7 +54,7 @@ constexpr auto kScene = scene(
   /* 27 */ seq(line({.text = "（ひょっとして、ひみつの扉と\n関係があるのかな）", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 28 */ seq(line({.text = "知りたければ、わたしに\n勝ってごらんなさい！", .afterclose = false},
                     kHikari.as(kStage6RoleName, RIGHT, {.emotion = LAUGH, .balloon = 2, .type = 3}))),
-  /* 29 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で踊りましょう">, .afterclose = true},
+  /* 29 */ seq(line({.text = cat<tagged<kStage6Colour, kStage6Phrase>, "で勝負よ。踊ってあげる">, .afterclose = true},
                     kHikari.as(kStage6RoleName, RIGHT, {.emotion = LAUGH, .type = 3}))),
   /* 30 */ seq(fadeOut()));
 }  // namespace

@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT)), set(kRyo.on(RIGHT))),
   /* 3 */ seq(line({.text = "くぅ～～っ、今のコーデ、最高にシビれたぜ！", .afterclose = false},
                    kRyo.at(RIGHT))),
-  /* 4 */ seq(line({.text = "歌は、できた。このかけらは\nあんたに持っていってもらう", .afterclose = true},
+  /* 4 */ seq(line({.text = "……火がついたぜ。このかけらは\nあんたに持っていってもらう", .afterclose = true},
                    kRyo.at(RIGHT))),
   /* 5 */ seq(line({.text = "ほ、本当にいいんですか？", .afterclose = true},
                    kMe.at(LEFT, SURPRISE))),

@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
   /* 33 */ seq(set(kMio.on(RIGHT, {.type = 15}))),
   /* 34 */ seq(line({.text = "まだいたんですか？\nステージの準備があるので……", .afterclose = true},
                     kMio.as(kStage2RivalName, RIGHT, {.emotion = SERIOUS, .type = 15}))),
-  /* 35 */ seq(line({.text = "ミオちゃん……じゃなくて、アイドルさん", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 35 */ seq(line({.text = "ミオちゃん、少しだけ聞いてほしいの", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 36 */ seq(line({.text = "なんでしょう？", .afterclose = true},
                     kMio.as(kStage2RivalName, RIGHT, {.emotion = NORMAL1, .balloon = 3, .type = 15}))),
   /* 37 */ seq(line({.text = "わたしとコーデバトルをしてほしいの", .afterclose = false}, kMe.at(LEFT, SERIOUS))),

@@ -70,7 +70,7 @@ inline constexpr Text kSp3Phrase = "燃える決意のレッド";
 // row and the hint is the line without its break. 2-2: the tagged phrase opens the
 // second row, and the hint is that row alone.
 inline constexpr Text kStage1ThemeRow1 = tagged<kStage1Colour, kStage1Phrase>;
-inline constexpr Text kStage1ThemeRow2 = "その装いで、勝負してもらうね";
+inline constexpr Text kStage1ThemeRow2 = "その装いで、勝負してもらうんだから！";
 inline constexpr Text kStage2ThemeRow1 = "よし、決めたぞ！";
 inline constexpr Text kStage2ThemeRow2 = join<tagged<kStage2Colour, kStage2Phrase>, "で勝負だ！">();
 
