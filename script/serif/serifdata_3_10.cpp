@@ -47,7 +47,7 @@ constexpr auto kScene = scene(
   /* 23 */ seq(line({.text = "そうかな？", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 24 */ seq(line({.text = "うん、絶対そう！\nなんだか、置いていかれたみたい", .afterclose = false},
                     kMio.at(RIGHT, {.emotion = SMILE, .balloon = 11, .type = 3}))),
-  /* 25 */ seq(line({.text = "えっ、どうしてミオちゃんが？", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
+  /* 25 */ seq(line({.text = "えっ、置いていかれたって、どうして？", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
   /* 26 */ seq(line({.text = "わたしも、\n負けていられないってこと！", .afterclose = true},
                     kMio.at(RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 27 */ seq(line({.text = "うん！ミオちゃんの本気、見せて！", .afterclose = true}, kMe.at(LEFT, NORMAL1))),

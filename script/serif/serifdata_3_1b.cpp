@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    kRena.as(kStage1RivalName, RIGHT, {.emotion = NORMAL1, .type = 5}))),
   /* 5 */ seq(line({.text = "あの……あなたは本当に\nレナちゃんじゃないんですか？", .afterclose = true},
                    kMe.at(LEFT, NORMAL1))),
-  /* 6 */ seq(line({.text = "何度言わせるの？わたしは審査員よ", .afterclose = false},
+  /* 6 */ seq(line({.text = "言ったでしょう？わたしは審査員よ", .afterclose = false},
                    kRena.as(kStage1RivalName, RIGHT, {.emotion = CONTEMPT, .type = 5}))),
   /* 7 */ seq(line({.text = "次の試練は、そう甘くは\nいかないわ。せいぜい励みなさい", .afterclose = true},
                    kRena.as(kStage1RivalName, RIGHT, {.emotion = CONTEMPT, .type = 5}))),

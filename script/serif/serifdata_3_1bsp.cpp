@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    kRena.at(LEFT, {.emotion = SURPRISE, .type = 6}))),
   /* 5 */ seq(unset(kRena.on(LEFT, {.type = 6}))),
   /* 6 */ seq(set(kMe.on(LEFT))),
-  /* 7 */ seq(line({.text = "えへへ、なんだか照れるな"}, kMe.at(LEFT, NORMAL1))),
+  /* 7 */ seq(line({.text = "えへへ、主任なんて初めてだよ"}, kMe.at(LEFT, NORMAL1))),
   /* 8 */ seq(line({.text = "（主任って、何をすれば\nいいんだろう……）"}, kMe.at(LEFT, NORMAL1))),
   /* 9 */ seq(line({.text = "（白衣を着たら、\nちょっと主任っぽいかも）"}, kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(line({.text = "アキラくん、いい勝負だった。\nラボのこと、任せてね"}, kMe.at(LEFT, NORMAL3))),

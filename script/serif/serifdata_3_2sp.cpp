@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(line({.text = "レナちゃんにも見せないなんて", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 6 */ seq(line({.text = "（ひかり先輩、昨日から\n何か書いてたけど……）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 7 */ seq(line({.text = "（主任の座を、\nまだ狙ってるのかな）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
-  /* 8 */ seq(line({.text = "（ノートの中身、気になる……）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
+  /* 8 */ seq(line({.text = "（ノートを抱えて、ずっと窓の外……）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 9 */ seq(line({.text = "（何か、悩んでるのかも）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(unset(kMe.on(LEFT))),
   /* 11 */ seq(set(kHikari.on(LEFT, {.type = 7}))),

@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(set(kMiruru.on(RIGHT))),
   /* 12 */ seq(line({.text = "${username}、すごかったね！\nパレードの人気者だよ！", .afterclose = true},
                     kMiruru.at(RIGHT, SMILE))),
-  /* 13 */ seq(line({.text = "人気者なんて……ちょっと照れるな", .afterclose = false},
+  /* 13 */ seq(line({.text = "人気者なんて……団長さんには負けるよ", .afterclose = false},
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 10}))),
   /* 14 */ seq(line({.text = "パレードについていこう、ミルル！", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

@@ -16,7 +16,7 @@ using namespace coord::text::chapter3;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kRena.on(RIGHT, {.type = 6}), kFadeIn)),
-  /* 3 */ seq(line({.text = "クールって、むずかしいなあ……でも", .file = "2_124", .afterclose = false},
+  /* 3 */ seq(line({.text = "クールって、難しいなあ……でも", .file = "2_124", .afterclose = false},
                    kRena.at(RIGHT, {.emotion = NORMAL1, .type = 6}))),
   /* 4 */ seq(line({.text = "新しいわたし、ちょっと見えたかも！", .file = "2_125", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = SMILE, .balloon = 2, .type = 6}))),

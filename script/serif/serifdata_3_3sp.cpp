@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, {.emotion = BADMOOD, .type = 7}))),
   /* 13 */ seq(unset(kHikari.on(RIGHT, {.type = 7}))),
   /* 14 */ seq(set(kRena.on(RIGHT, {.type = 6}))),
-  /* 15 */ seq(line({.text = "ひどーい！本人の前で言う！？", .file = "2_119", .afterclose = true},
+  /* 15 */ seq(line({.text = "ひどーい！わたしだって真面目だもん！", .file = "2_119", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 6}))),
   /* 16 */ seq(line({.text = "あはは……", .afterclose = true}, kMe.on(LEFT, {.emotion = NORMAL3, .balloon = 10}))),
   /* 17 */ seq(unset(kRena.on(RIGHT, {.type = 6}))),

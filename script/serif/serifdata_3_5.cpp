@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(unset(kMember24.on(CENTER))),
   // The avatar runs to the middle of the empty stage after the voice, and stops there.
   /* 14 */ seq(set(kMe.on(LEFT))),
-  /* 15 */ seq(line({.text = "待って！あなたはだれ？", .afterclose = false},
+  /* 15 */ seq(line({.text = "待ってください！あなたはだれですか？", .afterclose = false},
                     {.id = kMe.id, .pos = CENTER, .namepos = 1, .emotion = SURPRISE, .balloon = 6})),
   /* 16 */ seq(line({.text = "（消えちゃった……\n今の声、どこかで……）", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

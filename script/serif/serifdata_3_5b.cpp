@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    kDramaHead.at(RIGHT))),
   /* 4 */ seq(line({.text = "きみは今日から、\nこの劇場の主役だよ", .afterclose = true},
                    kDramaHead.at(RIGHT))),
-  /* 5 */ seq(line({.text = "だ、台本もないのに、まだ足が震えてます", .afterclose = false},
+  /* 5 */ seq(line({.text = "だ、台本もなしで……まだ足が震えてます", .afterclose = false},
                    kMe.at(LEFT, TROUBLE))),
   /* 6 */ seq(line({.text = "（でも、舞台の上……\nちょっとだけ楽しかった）", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),

@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "（この人、写真のことしか見てない……！）", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 9}))),
   /* 17 */ seq(line({.text = "シャッターの瞬間に、\n人のいちばんいい顔が写るの", .afterclose = true}, kPhotoDemon.at(RIGHT, {.balloon = 7}))),
-  /* 18 */ seq(line({.text = "わたし、写真はちょっと苦手かも……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 18 */ seq(line({.text = "わたし、写真はちょっと苦手で……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 19 */ seq(line({.text = "構えるからよ。作り笑いは\nすぐにわかるんだから", .afterclose = false}, kPhotoDemon.at(RIGHT, {.balloon = 5}))),
   /* 20 */ seq(line({.text = "服も表情も、心から\n楽しんでいるか確かめたいの", .afterclose = false}, kPhotoDemon.at(RIGHT))),
   /* 21 */ seq(line({.text = "このファインダー越しにね", .afterclose = true}, kPhotoDemon.at(RIGHT))),

@@ -56,7 +56,7 @@ constexpr auto kScene = scene(
   /* 35 */ seq(line({.text = "そんな……今、ですか……？", .afterclose = true}, kMe.at(LEFT, CRY))),
   /* 36 */ seq(unset(kPresident.on(RIGHT))),
   /* 37 */ seq(set(kMiruru.on(RIGHT, SAD))),
-  /* 38 */ seq(line({.text = "帰り道が遠くなるなんて……\nわたし、知らなかったの", .afterclose = true}, kMiruru.at(RIGHT, SAD))),
+  /* 38 */ seq(line({.text = "声、わたしにも聞こえたよ。\n帰り道のこと、知らなかったの", .afterclose = true}, kMiruru.at(RIGHT, SAD))),
   /* 39 */ seq(line({.text = "ううん、ミルルのせいじゃないよ", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 40 */ seq(line({.text = "（学園が、遠くなっていく……）", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 41 */ seq(line({.text = "（それでも、わたしは）", .afterclose = false}, kMe.at(LEFT, NORMAL1))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kAkira.on(RIGHT, {.type = 9}), kFadeIn)),
-  /* 3 */ seq(line({.text = "……すごいな。キミのコーデ、まっすぐ来たよ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……すごいな。ボクの本気、受け止めてくれた", .afterclose = false},
                    kAkira.at(RIGHT, {.emotion = SURPRISE, .balloon = 6, .type = 9}))),
   /* 4 */ seq(line({.text = "ありがとう。ボクも、もう\n自分の『好き』を笑ってごまかさない", .afterclose = true},
                    kAkira.at(RIGHT, {.emotion = SMILE, .type = 9}))),

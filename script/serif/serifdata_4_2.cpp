@@ -70,7 +70,7 @@ constexpr auto kScene = scene(
                    {.data = Data{.afterclose = false}, .character = kMiruru.on(RIGHT)})),
   /* 28 */ seq(line({.text = "${username}、あの子の服、\n風の模様が入ってる！", .afterclose = true},
                     kMiruru.at(RIGHT, {.emotion = SURPRISE, .balloon = 10}))),
-  /* 29 */ seq(line({.text = "うん……ドキドキしてきた", .afterclose = true},
+  /* 29 */ seq(line({.text = "うん……服まで、風みたい", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 30 */ seq(line({.text = "――ヒュウッ！"},
                     kExtra)),

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
                    kExtra)),
   /* 6 */ seq(line({.text = "ハヤテさんのまわりだけ、風が……", .afterclose = false},
                    kMe.at(LEFT, SURPRISE))),
-  /* 7 */ seq(line({.text = "ハヤテさん、この風って\nもしかして……？", .afterclose = true},
+  /* 7 */ seq(line({.text = "この風、ハヤテさんの\n味方なんですか？", .afterclose = true},
                    kMe.at(LEFT, SERIOUS))),
   /* 8 */ seq(line({.text = "――ザアァッ……！", .afterclose = true},
                    kExtra)),

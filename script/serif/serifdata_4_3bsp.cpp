@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    kMio.at(RIGHT, {.emotion = SMILE, .balloon = 5, .type = 5}))),
   /* 6 */ seq(unset(kMe.on(LEFT)), unset(kMio.on(RIGHT, {.type = 5}))),
   /* 7 */ seq(set(kHikari.on(LEFT, {.type = 9}), kFadeIn), set(kRena.on(RIGHT, {.type = 8}), kFadeIn)),
-  /* 8 */ seq(line({.text = "まったく、店長ったら\nふたりとも採用ですって", .file = "1_108", .afterclose = true},
+  /* 8 */ seq(line({.text = "店長の判断よ。\nふたりとも採用ですって", .file = "1_108", .afterclose = true},
                    kHikari.at(LEFT, {.emotion = BADMOOD, .type = 9}))),
   /* 9 */ seq(line({.text = "やったね！\nお店の新しい主役が、ふたりも！", .file = "2_170", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = NORMAL1, .type = 8}))),

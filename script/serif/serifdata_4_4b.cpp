@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_02.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage4Title)),
   /* 2 */ seq(set(kMe.on(LEFT)), set(kAkira.on(RIGHT, {.type = 8}))),
-  /* 3 */ seq(line({.text = "……ふう。キミの青、\nこの路地にいちばん似合ってたよ", .afterclose = false},
+  /* 3 */ seq(line({.text = "……ふう。キミのストリート、\n路地の空気ごと変えたね", .afterclose = false},
                    kAkira.as(kStage4RivalName, RIGHT, {.emotion = SLEEP, .type = 8}))),
   /* 4 */ seq(line({.text = "王さまも今日は降参だ。\nこのかけら、キミに託すよ", .afterclose = true},
                    kAkira.as(kStage4RivalName, RIGHT, {.emotion = SMILE, .type = 8}))),

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "……こっちへ……おいで……", .afterclose = true}, {.id = kExtra.id, .name = kUnknownName})),
   /* 17 */ seq(line({.text = "い、今のは……！？", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
   /* 18 */ seq(line({.text = "……森の奥で……待っている……", .afterclose = true}, {.id = kExtra.id, .name = kUnknownName})),
-  /* 19 */ seq(line({.text = "${username}、もう許さない！\n声の主、つかまえてくる！", .afterclose = true},
+  /* 19 */ seq(line({.text = "${username}、わたし怒った！\n声の主、つかまえてくる！", .afterclose = true},
                     kMiruru.at(RIGHT, BADMOOD))),
   /* 20 */ seq(unset(kMiruru.on(RIGHT))),
   /* 21 */ seq(set(kMidori.on(RIGHT), kFadeIn)),

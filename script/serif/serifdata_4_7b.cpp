@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                     kYozora.at(RIGHT, {.type = 1}))),
   /* 13 */ seq(line({.text = "……きっと、帰ってきますよ", .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
-  /* 14 */ seq(line({.text = "ありがとう。あなたも、\n探し物が見つかるといいわね", .afterclose = true},
+  /* 14 */ seq(line({.text = "ありがとう。あなたも、\n自分の星を見つけてね", .afterclose = true},
                     kYozora.at(RIGHT, {.type = 1}))),
   /* 15 */ seq(unset(kMe.on(LEFT))),
   /* 16 */ seq(set(kMiruru.on(LEFT))),

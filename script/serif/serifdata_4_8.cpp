@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 24 */ seq(line({.text = "だれも知らない街でフリルを着たい……\nそう決めたら、扉が開いたの", .afterclose = true},
                     kMio.as(kStage8RivalName, RIGHT, {.emotion = NORMAL1, .type = 4}))),
-  /* 25 */ seq(line({.text = "すごく似合ってる！", .afterclose = false}, kMe.at(LEFT, SMILE))),
+  /* 25 */ seq(line({.text = "フリル、ミオちゃんにぴったり！", .afterclose = false}, kMe.at(LEFT, SMILE))),
   /* 26 */ seq(line({.text = "図書委員のミオちゃんとは\n別人みたい", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 27 */ seq(line({.text = "学園のみんなには、内緒にしてね", .afterclose = true},
