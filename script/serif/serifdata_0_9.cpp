@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kName4Disguised.view(), RIGHT, {.emotion = NORMAL1, .type = 2}))),
   /* 25 */ seq(line({.text = "準備はいいかしら？", .afterclose = true},
                     kAkira.as(kName4Disguised.view(), RIGHT, {.emotion = NORMAL1, .type = 2}))),
-  /* 26 */ seq(line({.text = "……はい！お願いします！", .afterclose = true},
+  /* 26 */ seq(line({.text = "……はい！楽しむ心で、いきます！", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
   /* 27 */ seq(line({.text = "ふふ、気合い十分ね", .afterclose = false},
                     kAkira.as(kName4Disguised.view(), RIGHT, {.emotion = SMILE, .type = 2}))),

@@ -102,7 +102,7 @@ constexpr auto kScene = scene(
   /* 56 */ seq(unset(kRena, kFadeOut), set(kMe.on(LEFT), kFadeIn)),
   /* 57 */ seq(line({.text = "学園一の看板、賭けようか", .file = "4_30", .afterclose = true},
                     kAkira.at(RIGHT, NORMAL1))),
-  /* 58 */ seq(line({.text = "うん。一番、もらいにいくね！", .afterclose = true},
+  /* 58 */ seq(line({.text = "うん。一番、もらいに行くね！", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
   /* 59 */ seq(line({.text = "ふう……やっと目が覚めてきたよ", .file = "4_31", .afterclose = false},
                     kAkira.at(RIGHT, SLEEP))),

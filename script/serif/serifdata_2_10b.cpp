@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(set(kHikari.on(RIGHT, {.type = 4}))),
   /* 6 */ seq(line({.text = "……ふん。扉まで、あなたを選ぶなんてね", .afterclose = true},
                    kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 4}))),
-  /* 7 */ seq(line({.text = "扉が、ほんのり光ってる……", .afterclose = false},
+  /* 7 */ seq(line({.text = "扉が光るだけ……かけらが足りないの？", .afterclose = false},
                    kMe.at(LEFT, NORMAL1))),
   /* 8 */ seq(line({.text = "（先輩、少しほっとした顔だった……？）", .afterclose = true},
                    kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 10}))),

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "${username}……わたし、\nもう眠くて限界だよぉ", .afterclose = true},
                    kMiruru.at(LEFT, {.emotion = SLEEP, .balloon = 5}))),
   /* 9 */ seq(line({.text = "ふふ……あなたたち、\nいいコンビね", .afterclose = false}, kMari.at(RIGHT))),
-  /* 10 */ seq(line({.text = "わたしも、演劇部のみんなに\n正直に話してみるわ", .afterclose = true}, kMari.at(RIGHT))),
+  /* 10 */ seq(line({.text = "わたしね、演劇部のみんなに\n正直に話してみるわ", .afterclose = true}, kMari.at(RIGHT))),
   /* 11 */ seq(unset(kMiruru)),
   /* 12 */ seq(set(kMe.on(LEFT), kFadeIn)),
   /* 13 */ seq(line({.text = "本当ですか！？", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),

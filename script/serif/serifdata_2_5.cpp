@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 16 */ seq(line({.text = "はい。パズルのかけらを探していて……\u3000", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
-  /* 18 */ seq(line({.text = "あの……レナちゃん、だよね？", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
+  /* 18 */ seq(line({.text = "あの……その声、レナちゃんでしょ？", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 19 */ seq(line({.text = "（……目が、ちょっと笑ってる）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 20 */ seq(line({.text = "ねえ、どうして影の役なんか？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 21 */ seq(line({.text = "……ひかりに頼まれて、\n今日だけ影の役なの", .afterclose = false},

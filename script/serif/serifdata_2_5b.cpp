@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                    kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 9 */ seq(line({.text = "影の忠告は、聞くものよ。\n……ふふっ", .afterclose = true},
                    kRena.as(kStage5RoleName, RIGHT, {.emotion = CONTEMPT, .type = 3}))),
-  /* 10 */ seq(line({.text = "（影の副会長、ちょっと\n楽しくなってきてるのかも)", .afterclose = true},
+  /* 10 */ seq(line({.text = "（えっ、影の副会長、もしかして\n楽しくなってきてる……！？)", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 8}))),
   /* 11 */ seq(line({.text = "――ピピーッ！", .afterclose = true}, kExtra)),
   /* 12 */ seq(line({.text = "（あっ、陸上部の集合の笛だ……！）", .afterclose = true}, kMe.at(LEFT, SURPRISE))),

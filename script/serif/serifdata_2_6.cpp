@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
                    kHikari.as(kUnknownName, RIGHT, {.emotion = LAUGH, .balloon = 2, .type = 3}))),
   /* 7 */ seq(line({.text = "わ、わたしの名は……\nええと……", .afterclose = true},
                    kHikari.as(kUnknownName, RIGHT, {.emotion = SHY1, .type = 3}))),
-  /* 8 */ seq(line({.text = "……ひかり先輩、ですよね？", .afterclose = true}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 10}))),
+  /* 8 */ seq(line({.text = "……何してるんですか、ひかり先輩？", .afterclose = true}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 10}))),
   /* 9 */ seq(line({.text = "ち、ちがうわよ！\nひかりなんて人、知らないわ！", .afterclose = false},
                    kHikari.as(kUnknownName, RIGHT, {.emotion = SHY2, .type = 3}))),
   /* 10 */ seq(line({.text = cat<"わたしは", kStage6RoleName, "！おーっほっほ！">, .afterclose = true},

@@ -79,7 +79,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SURPRISE))),
   /* 40 */ seq(line({.text = "えっ、これもかけらなの！？", .afterclose = true},
                     kRena.as(kStage9RivalName, RIGHT, {.emotion = SURPRISE, .balloon = 7, .type = 7}))),
-  /* 41 */ seq(line({.text = "お願い、レナちゃん。\nそれを、ゆずってくれない？", .afterclose = true},
+  /* 41 */ seq(line({.text = "お願い、レナちゃん。\nそれを、譲ってくれない？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 6}))),
   /* 42 */ seq(line({.text = "……ごめん。これは、わたしの答えなの", .afterclose = true},
                     kRena.as(kStage9RivalName, RIGHT, {.emotion = SAD, .type = 7}))),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMio.on(LEFT, {.type = 1}), kFadeIn), set(kAkira.on(RIGHT, {.type = 19}), kFadeIn)),
   /* 3 */ seq(line({.text = "ねえミオ、ひかりってさ、\n最近ずっと忙しそうだね", .file = "2176_4_1", .afterclose = false},
                    kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 19}))),
-  /* 4 */ seq(line({.text = "夜おそくまで、\nラボに残ってるみたい", .file = "2176_4_2", .afterclose = true},
+  /* 4 */ seq(line({.text = "夜遅くまで、\nラボに残ってるみたい", .file = "2176_4_2", .afterclose = true},
                    kAkira.at(RIGHT, {.emotion = SERIOUS, .type = 19}))),
   /* 5 */ seq(line({.text = "うん……何か、\n大きな発明をしてるみたい", .file = "2176_3_1", .afterclose = true},
                    kMio.at(LEFT, {.emotion = NORMAL2, .type = 1}))),
