@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
                     kMio.at(RIGHT, SMILE))),
   /* 19 */ seq(line({.text = "ミオちゃんは、どうやって選ぶの？", .afterclose = true},
                     kMe.at(LEFT, NORMAL2))),
-  /* 20 */ seq(line({.text = "あっ、聞いてくれるの？\n色の組み合わせから考えるの", .file = "3_29", .afterclose = false},
+  /* 20 */ seq(line({.text = "え、聞いてくれるの？\n色の組み合わせから考えるの", .file = "3_29", .afterclose = false},
                     kMio.at(RIGHT, SURPRISE))),
   /* 21 */ seq(line({.text = "あっ、そのリボンも青でしょ？\n青は知的に見える色なんだよ", .file = "3_30", .afterclose = true},
                     kMio.at(RIGHT, SURPRISE))),

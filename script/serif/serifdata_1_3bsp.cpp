@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(set(kRena.on(RIGHT, {.type = 2}))),
   /* 30 */ seq(line({.text = "よーし！それじゃあ\n旧校舎の探検、出発だね！", .file = "2_71", .afterclose = false},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 2}))),
-  /* 31 */ seq(line({.text = "伝説の衣装って、\nどんなのかなあ", .file = "2_72", .afterclose = true},
+  /* 31 */ seq(line({.text = "伝説の衣装、まだ\n残ってるといいなあ", .file = "2_72", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = NORMAL1, .type = 2}))),
   /* 32 */ seq(line({.text = "うん、楽しみだね！", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

@@ -69,7 +69,7 @@ constexpr auto kScene = scene(
                     kMirrorGirl.at(RIGHT, {.type = 2}))),
   /* 30 */ seq(line({.text = "それは……", .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
-  /* 31 */ seq(line({.text = "ほら、鏡の中のわたしも\nこんなに不安な顔", .afterclose = false},
+  /* 31 */ seq(line({.text = "ほら、鏡の中のあなたも\nこんなに不安な顔", .afterclose = false},
                     kMirrorGirl.at(RIGHT, {.type = 2}))),
   /* 32 */ seq(line({.text = "これが、あなたの心", .afterclose = true},
                     kMirrorGirl.at(RIGHT, {.type = 2}))),

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 35 */ seq(set(kFortuneTeller.on(RIGHT))),
   /* 36 */ seq(line({.text = "やっぱり、あなたが番人なんですね", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 37 */ seq(line({.text = "水晶の言ったとおりね。\nお友だちは戻ってきたでしょう？", .afterclose = true}, kFortuneTeller.at(RIGHT))),
-  /* 38 */ seq(line({.text = "えっ、最初からわかってたんですか！？", .afterclose = true},
+  /* 38 */ seq(line({.text = "えっ、水晶って、本当に当たるんですか！？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 39 */ seq(line({.text = "運命は変えられない……\nと、言いたいところだけど", .afterclose = false}, kFortuneTeller.at(RIGHT))),
   /* 40 */ seq(line({.text = "あなたのおしゃれが\n運命を変えられるか、見せて", .afterclose = false}, kFortuneTeller.at(RIGHT))),

@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, NORMAL1))),
   /* 10 */ seq(unset(kRena.at(RIGHT))),
   /* 11 */ seq(set(kAkira.on(RIGHT), kFadeIn)),
-  /* 12 */ seq(line({.text = "やあ、キミも来たんだね", .afterclose = true},
+  /* 12 */ seq(line({.text = "やあ、旅の人……なんてね。キミも来たんだ", .afterclose = true},
                     kAkira.at(RIGHT, NORMAL1))),
   /* 13 */ seq(line({.text = "アキラくんまで！？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),

@@ -87,7 +87,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),
   /* 47 */ seq(fadeOut("bg_chp004_005_01.png")),
   /* 48 */ seq(fadeIn()),
-  /* 49 */ seq(line({.text = "ミオちゃん、どこ……？", .afterclose = true},
+  /* 49 */ seq(line({.text = "ステージのほうに行ったのかな……", .afterclose = true},
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 8}))),
   /* 50 */ seq(unset(kMe.on(LEFT))),
   /* 51 */ seq(set(kRena.on(LEFT, {.type = 8}))),

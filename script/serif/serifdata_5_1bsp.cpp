@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                    kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 10 */ seq(line({.text = "えー！内緒にするだけなんて、ずるいです", .afterclose = false},
                     kMe.at(LEFT, ANGRY))),
-  /* 11 */ seq(line({.text = "見てるだけなんていやです！\nわたしも手伝わせてください！", .afterclose = true},
+  /* 11 */ seq(line({.text = "わたしも研究仲間に\n入れてください！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = ANGRY, .balloon = 12}))),
   /* 12 */ seq(line({.text = "……まったく、しかたのない子ね", .file = "1_118", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 11}))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMiruru.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "夜の校舎って、昼間と\nぜんぜん雰囲気がちがうね", .afterclose = true},
                    kMe.at(LEFT, NORMAL1))),
-  /* 4 */ seq(line({.text = "校長先生が言ってた夜の校舎、\n扉はきっとこの先だよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "校長先生、夜の校舎って言ってた。\n扉はきっとこの先だよ", .afterclose = true},
                    kMiruru.at(RIGHT, SERIOUS))),
   /* 5 */ seq(line({.text = "でも、見つかったら\n怒られちゃうよね……", .afterclose = true},
                    kMe.at(LEFT, TROUBLE))),

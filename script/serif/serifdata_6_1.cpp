@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
   /* 3 */ seq(line({.text = "（また、あの夢……）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 4 */ seq(line({.text = "（白い羽が舞う中で、\n大きな扉が開いていく夢）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
-  /* 5 */ seq(line({.text = "（枕もとに、白い羽が\n一枚落ちてる……）", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
+  /* 5 */ seq(line({.text = "（今朝、枕もとに白い羽が\n一枚落ちてた……）", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 6 */ seq(line({.text = "……よし！部室に行ってみよう", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 7 */ seq(unset(kMe.on(LEFT))),
   /* 8 */ seq(fadeOut()),

@@ -113,7 +113,7 @@ constexpr auto kScene = scene(
   /* 66 */ seq(set(kMe.on(LEFT))),
   /* 67 */ seq(line({.text = "ミオちゃん、\n本気で勝負するの？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 11}))),
-  /* 68 */ seq(line({.text = "うん。でも、その前に\nあなたの意見が聞きたいの", .file = "2175_3_9", .afterclose = true},
+  /* 68 */ seq(line({.text = "うん。でも、その前に\nあなたにお願いがあるの", .file = "2175_3_9", .afterclose = true},
                     kMio.at(RIGHT, {.emotion = SMILE, .type = 1}))),
   /* 69 */ seq(line({.text = "わたしの？", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "ミルル！？ずっと心配してたんだよ！", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
   /* 5 */ seq(line({.text = "ほら、空に羽が舞ってる！きれいだね", .afterclose = true}, kMiruru.at(RIGHT, SMILE))),
   /* 6 */ seq(line({.text = "羽の街……まるで夢で見た景色みたい", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
-  /* 7 */ seq(line({.text = "最後の扉の先に、夢の扉がある\n……って、本で読んだことがあるの", .afterclose = false},
+  /* 7 */ seq(line({.text = "最後の扉は、この街のどこか……\nその先に、夢の扉があるんだって", .afterclose = false},
                    kMiruru.at(RIGHT, NORMAL1))),
   /* 8 */ seq(line({.text = "ここでは、みんなが\n心の奥の夢を生きてるんだって", .afterclose = false}, kMiruru.at(RIGHT, TROUBLE))),
   /* 9 */ seq(line({.text = "だから、知ってる人に\n会っても、びっくりしないでね", .afterclose = true},

@@ -40,11 +40,11 @@ constexpr auto kScene = scene(
                     kMio.as(kStage2RivalName, LEFT, {.emotion = TROUBLE, .type = 15}))),
   /* 17 */ seq(line({.text = "もっと知りたいんです。\nいっしょに来てもらえますか？", .afterclose = true},
                     kMio.as(kStage2RivalName, LEFT, {.emotion = SERIOUS, .type = 15}))),
-  /* 18 */ seq(line({.text = "うん、少しだけ。${username}が戻る前に帰るね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
+  /* 18 */ seq(line({.text = "うん。${username}には、メモを残していくね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
   /* 19 */ seq(unset(kMio.on(LEFT, {.type = 15})), unset(kMiruru.on(RIGHT))),
   /* 20 */ seq(set(kMe.on(LEFT))),
   /* 21 */ seq(line({.text = cat<"お待たせ、", kName5, "……\nあれ？">, .afterclose = false}, kMe.at(LEFT, SURPRISE))),
-  /* 22 */ seq(line({.text = cat<"（", kName5, "も、ミオちゃんも……\nふたりで、どこへ？）">, .afterclose = true},
+  /* 22 */ seq(line({.text = cat<"（『すぐ戻るね』って、メモだけ……\n", kName5, "、ミオちゃんとどこへ？）">, .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
   /* 23 */ seq(fadeOut()));
 }  // namespace

@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     kKaede.at(RIGHT))),
   /* 18 */ seq(unset(kMe.on(LEFT))),
   /* 19 */ seq(set({.id = kAssistant.id, .pos = LEFT, .namepos = 1})),
-  /* 20 */ seq(line({.text = "主演の子、また舞台袖から出てきません！", .afterclose = true}, kAssistant.at(LEFT))),
+  /* 20 */ seq(line({.text = "主演の子、夢を信じられなくなったって……", .afterclose = true}, kAssistant.at(LEFT))),
   /* 21 */ seq(unset(kAssistant.on(LEFT))),
   /* 22 */ seq(set(kMe.on(LEFT)),
                line({.text = "それって、大変なことなんじゃ……", .afterclose = false}, kMe.at(LEFT, TROUBLE))),

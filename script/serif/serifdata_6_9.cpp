@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     kMiruru.at(RIGHT, SERIOUS))),
   /* 13 */ seq(line({.text = "こんな霧の奥で、だれを……？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 14 */ seq(line({.text = "ひとりで行ったほうがいいかも。\n霧の外で見守ってるから", .afterclose = true},
+  /* 14 */ seq(line({.text = "森の奥の人は、ずっと\n待ってるの。ひとりで行って", .afterclose = true},
                     kMiruru.at(RIGHT, SMILE))),
   /* 15 */ seq(line({.text = "わかった。すぐ戻るからね", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

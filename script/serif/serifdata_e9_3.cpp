@@ -122,7 +122,7 @@ constexpr auto kScene = scene(
                     kRena.at(RIGHT, {.emotion = SHY2, .type = 24}))),
   /* 61 */ seq(line({.text = "なんだか照れるけどさ", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SHY1, .type = 24}))),
-  /* 62 */ seq(line({.text = "ううん、照れてる顔もかわいいよ", .afterclose = false},
+  /* 62 */ seq(line({.text = "ううん、ふたりで並ぶと花束みたい", .afterclose = false},
                     kMe.at(LEFT, SMILE))),
   /* 63 */ seq(line({.text = "式、楽しみだね！", .afterclose = true},
                     kMe.at(LEFT, SMILE))),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 9 */ seq(line({.text = "付き添いのお礼だってさ", .afterclose = false},
                    kRena.at(RIGHT, {.emotion = NORMAL1, .type = 24}))),
-  /* 10 */ seq(line({.text = "ふふ……大事にしてあげてね", .afterclose = true},
+  /* 10 */ seq(line({.text = "へへ、大事にしてよね", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SLEEP, .type = 24}))),
   /* 11 */ seq(line({.text = "うん、ずっと大事にする！", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SMILE, .balloon = 3}))),

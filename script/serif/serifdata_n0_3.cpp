@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     kMe.as(kAvatarName, LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 13 */ seq(line({.text = "落としたことに、ぜんぜん\n気づかなかった……", .afterclose = false},
                     kMe.as(kAvatarName, LEFT, NORMAL3))),
-  /* 14 */ seq(line({.text = "あの……それ、返してもらえますか？", .afterclose = true},
+  /* 14 */ seq(line({.text = "今度は、ちゃんと持っておきます", .afterclose = true},
                     kMe.as(kAvatarName, LEFT, NORMAL1))),
   // Akira's two lines that open and close the puzzle-piece popup carry it themselves.
   /* 15 */ seq(cmd(coord::STORY_COMMANDID::PLAYSERIF,
