@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 6}))),
   /* 9 */ seq(line({.text = "この研究のこと、\nしばらく内緒にしてほしいの", .file = "1_117", .afterclose = true},
                    kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
-  /* 10 */ seq(line({.text = "えー！内緒にするだけなんて、ずるいです", .afterclose = false},
+  /* 10 */ seq(line({.text = "えー！そんな楽しそうな研究、ずるいです", .afterclose = false},
                     kMe.at(LEFT, ANGRY))),
   /* 11 */ seq(line({.text = "わたしも研究仲間に\n入れてください！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = ANGRY, .balloon = 12}))),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 11}))),
   /* 5 */ seq(line({.text = "次はひかりの番だね。\nきっと、うずうずしてるよ", .file = "2_190", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
-  /* 6 */ seq(line({.text = "ひかり先輩とも、勝負かあ", .afterclose = false},
+  /* 6 */ seq(line({.text = "ひかり先輩と、また勝負かあ", .afterclose = false},
                    kMe.at(LEFT, NORMAL1))),
   /* 7 */ seq(line({.text = "……うん、楽しみ！", .afterclose = true},
                    kMe.at(LEFT, SMILE))),

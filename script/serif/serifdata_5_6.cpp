@@ -67,7 +67,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 31 */ seq(line({.text = "実はね……わたしも\nずっと頂点にあこがれてたの", .afterclose = true},
                     kHikari.as(kStage6RivalName, RIGHT, {.emotion = SHY2, .type = 10}))),
-  /* 32 */ seq(line({.text = "先輩なら、もう頂点みたいなのに", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 32 */ seq(line({.text = "先輩なら、もう頂点みたいですけど", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 33 */ seq(line({.text = "あなたに先を越されるのは、\nおもしろくないもの", .afterclose = false},
                     kHikari.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .type = 10}))),
   /* 34 */ seq(line({.text = kStage6Theme, .afterclose = true},

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn), set(kMiruru.on(RIGHT), kFadeIn)),
   /* 3 */ seq(line({.text = "校長先生に会いに行くなんて、\nなんだか緊張するね", .afterclose = true},
                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
-  /* 4 */ seq(line({.text = "このところ目立ちすぎたかも。\n窓の外から、こっそり見守るよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "校長先生は、手ごわそう……\n窓の外から、こっそり応援するね", .afterclose = true},
                    kMiruru.at(RIGHT, SERIOUS))),
   /* 5 */ seq(unset(kMiruru.on(RIGHT))),
   /* 6 */ seq(set(kPrincipal.on(RIGHT), kFadeIn)),

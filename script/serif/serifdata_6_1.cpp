@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = "たぶん。パズルのかけらも\n夢を見た朝は光ってるんだ", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 19 */ seq(line({.text = "それって、次の扉が開くってことだよ！", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .balloon = 3, .type = 20}))),
-  /* 20 */ seq(line({.text = "羽の扉……\nどんな場所につながってるのかな", .afterclose = true},
+  /* 20 */ seq(line({.text = "羽の扉……\nその先で、何が待ってるのかな", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 3}))),
   /* 21 */ seq(line({.text = "なんだか、遠くへ行っちゃいそうな顔してる", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = TROUBLE, .type = 20}))),

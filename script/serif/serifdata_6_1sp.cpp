@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SMILE))),
   /* 25 */ seq(unset(kMio.on(RIGHT, {.type = 1}))),
   /* 26 */ seq(set(kHikari.on(RIGHT, {.type = 21}))),
-  /* 27 */ seq(line({.text = "そろったわね。今日から\nこのラボは五人よ", .file = "2175_1_1", .afterclose = true},
+  /* 27 */ seq(line({.text = "レナが戻れば、今日から\nこのラボは五人よ", .file = "2175_1_1", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = SMILE, .type = 21}))),
   /* 28 */ seq(line({.text = "五人……！すごい！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 3}))),

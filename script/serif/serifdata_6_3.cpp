@@ -56,7 +56,7 @@ constexpr auto kScene = scene(
                     kNoir.as(kUnknownName, RIGHT, {.emotion = ANGRY, .type = 4}))),
   /* 32 */ seq(line({.text = "仮面の下の輝きを、見せてくれたまえ", .afterclose = true},
                     kNoir.as(kUnknownName, RIGHT, {.emotion = NORMAL1, .balloon = 12, .type = 4}))),
-  /* 33 */ seq(line({.text = "夜会の踊りなら、衣装から選ばせてください", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
+  /* 33 */ seq(line({.text = "夜会の踊りなら、まず衣装で勝負ですね", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 34 */ seq(line({.text = "察しがいい。ずいぶん場慣れしているね", .afterclose = true},
                     kNoir.as(kUnknownName, RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 35 */ seq(line({.text = "たくさんの人と勝負してきましたから", .afterclose = false}, kMe.at(LEFT, SERIOUS))),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "はあ……踊りきりました！", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
   /* 4 */ seq(line({.text = "見事だ。その輝き、冬の夜以来だね", .afterclose = true},
                    kNoir.as(kUnknownName, RIGHT, {.emotion = SMILE, .balloon = 6, .type = 4}))),
-  /* 5 */ seq(line({.text = "まさか、夜の校舎の……？あなたは……", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
+  /* 5 */ seq(line({.text = "冬の夜って……！じゃあ、あなたは……", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
   /* 6 */ seq(line({.text = cat<"ふふ、気づかれたか。\nわたしだよ、", kName8, "さ">, .afterclose = true},
                    kNoir.at(RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 7 */ seq(line({.text = cat<kName8, "さん！？\nやっぱり、扉の向こうに……">, .afterclose = true},
