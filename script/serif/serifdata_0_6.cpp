@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_tutorial_004_01.png", kFillerPos), mainTitle(kMainTitle), title(kTitleStreet),
               set(kMiruru.on(RIGHT), kFadeIn), set(kMe.on(LEFT), kFadeIn), bgm("bgm_start"), fadeIn()),
   /* 2 */ seq(line({.text = "着いた！ここがバトル会場の入口だよ", .file = "5_25", .afterclose = false}, kMiruru.at(RIGHT, NORMAL1))),
-  /* 3 */ seq(line({.text = "今日はフェスの日。街じゅうの\nおしゃれさんが集まってるの", .file = "5_26", .afterclose = false},
+  /* 3 */ seq(line({.text = "今日はフェスの日。あちこちの\nおしゃれさんが集まってるの", .file = "5_26", .afterclose = false},
                    kMiruru.at(RIGHT, NORMAL1))),
   /* 4 */ seq(line({.text = "常連さんは、新しい顔が大好きなんだ", .file = "5_27", .afterclose = false}, kMiruru.at(RIGHT, NORMAL1))),
   /* 5 */ seq(line({.text = "声をかけられたら、それが\nバトルのお誘いだよ", .file = "5_28", .afterclose = false},

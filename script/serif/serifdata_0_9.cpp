@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kName4Disguised.view(), RIGHT, {.emotion = NORMAL1, .type = 2}))),
   /* 22 */ seq(line({.text = "うーん、考えたこともなかった……", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
-  /* 23 */ seq(line({.text = "……ふふ、難しく考えなくていいわ。\n楽しむ心が一番だから", .afterclose = false},
+  /* 23 */ seq(line({.text = "……ふふ、難しく考えなくていいわ。\n楽しむ心がいちばんだから", .afterclose = false},
                     kAkira.as(kName4Disguised.view(), RIGHT, {.emotion = SLEEP, .type = 2}))),
   /* 24 */ seq(line({.text = "試験官として、見届けさせてもらうわ", .afterclose = false},
                     kAkira.as(kName4Disguised.view(), RIGHT, {.emotion = NORMAL1, .type = 2}))),

@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
                    kMio.at(RIGHT, NORMAL1))),
   /* 10 */ seq(line({.text = "わたし、図書委員になったんだ", .file = "3_24", .afterclose = false},
                     kMio.at(RIGHT, NORMAL1))),
-  /* 11 */ seq(line({.text = "本を読んでコーデを考えるのが\n一番の楽しみなの", .file = "3_25", .afterclose = false},
+  /* 11 */ seq(line({.text = "本を読んでコーデを考えるのが\nいちばんの楽しみなの", .file = "3_25", .afterclose = false},
                     kMio.at(RIGHT, NORMAL1))),
   /* 12 */ seq(line({.text = "あなたはどんなふうに\nコーデを考えてるの？", .file = "3_26", .afterclose = true},
                     kMio.at(RIGHT, SMILE))),

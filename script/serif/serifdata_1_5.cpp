@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set({.id = kRuka.id, .pos = LEFT, .namepos = 2}, kFadeIn), set(kRika.on(RIGHT))),
   /* 7 */ seq(line({.text = "ねえ、あの子じゃない？", .afterclose = true},
                    kRuka.as(kUnknownName, LEFT))),
-  /* 8 */ seq(line({.text = "うん。フェスの会場で、バトルしてた子", .afterclose = true},
+  /* 8 */ seq(line({.text = "うん。フェスで、春色のコーデだった子", .afterclose = true},
                    kRika.as(kUnknownName, RIGHT))),
   /* 9 */ seq(unset(kRuka.on(LEFT))),
   /* 10 */ seq(set(kMe.on(LEFT))),

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png"), mainTitle(kTitle)),
   /* 2 */ seq(title(kStage10Title), bgm("bgm_secret"), fadeIn()),
   /* 3 */ seq(set(kMe.on(LEFT, NORMAL2))),
-  /* 4 */ seq(line({.text = "（勝てた……ひかり先輩に！）", .afterclose = true},
+  /* 4 */ seq(line({.text = "（やった……扉の前で、先輩を越えた！）", .afterclose = true},
                    kMe.at(LEFT, NORMAL2))),
   /* 5 */ seq(set(kHikari.on(RIGHT, {.type = 4}))),
   /* 6 */ seq(line({.text = "……ふん。扉まで、あなたを選ぶなんてね", .afterclose = true},

@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
                     kMari.as(kUnknownName, RIGHT, {.balloon = 11}))),
   /* 32 */ seq(line({.text = "だから夜ごと、こっそり作り直していたの", .afterclose = true}, kMari.as(kUnknownName, RIGHT))),
   /* 33 */ seq(line({.text = "（盗んだんじゃ、なかったんだ）", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
-  /* 34 */ seq(line({.text = "それなら、演劇部のみんなに\n言えばいいのに……", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 34 */ seq(line({.text = "それなら、演劇部のみなさんに\n話してみたらどうですか……？", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 35 */ seq(line({.text = "言えるわけないでしょう！", .afterclose = true}, kMari.as(kUnknownName, RIGHT, {.balloon = 7}))),
   /* 36 */ seq(line({.text = cat<"わたしは衣装係の", kName17, "。\nみんなの前では、胸を張っていたいの">, .afterclose = false},
                     kMari.at(RIGHT))),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "ありがとうございます、カナデ先輩！", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 9 */ seq(line({.text = "それと……ひとつ、\n気になることがあるの", .afterclose = false}, kKanade.at(RIGHT))),
   /* 10 */ seq(line({.text = "夜の学園で、光る何かを見たのよ", .afterclose = false}, kKanade.at(RIGHT))),
-  /* 11 */ seq(line({.text = "花壇のある、中庭のほうよ", .afterclose = true}, kKanade.at(RIGHT))),
+  /* 11 */ seq(line({.text = "花壇のある、中庭のほうで", .afterclose = true}, kKanade.at(RIGHT))),
   /* 12 */ seq(line({.text = "もしかして、かけら……！？", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 13 */ seq(line({.text = "中庭ですね。行ってみます！", .afterclose = true}, kMe.at(LEFT, NORMAL1))),

@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "うん、わたしはこっちを探すね", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 7 */ seq(unset(kMiruru.on(RIGHT))),
   /* 8 */ seq(set(kYui.at(RIGHT), kFadeIn)),
-  /* 9 */ seq(line({.text = "あら？お客さんなんてめずらしいわね", .afterclose = true},
+  /* 9 */ seq(line({.text = "あら？この花壇に人なんて、めずらしいわね", .afterclose = true},
                    kYui.at(RIGHT, {.balloon = 10}))),
   /* 10 */ seq(line({.text = "あっ、ごめんなさい！勝手に入って", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 22 */ seq(line({.text = "よろしい！このパレードは、\n試練の国の名物だ", .afterclose = false},
                     kParadeLeader.at(RIGHT))),
-  /* 23 */ seq(line({.text = "国じゅうをめぐって、\nみんなを笑顔にする", .afterclose = false},
+  /* 23 */ seq(line({.text = "国中をめぐって、\nみんなを笑顔にする", .afterclose = false},
                     kParadeLeader.at(RIGHT))),
   /* 24 */ seq(line({.text = "だが、ただ歩くだけの者は\nこの列には入れん！", .afterclose = true},
                     kParadeLeader.at(RIGHT))),

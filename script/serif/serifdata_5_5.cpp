@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, NORMAL3))),
   /* 4 */ seq(line({.text = "頂点って、どうしたら\nたどり着けるんだろうね", .afterclose = true},
                    kMiruru.at(RIGHT, NORMAL1))),
-  /* 5 */ seq(line({.text = "きっと、この学園で\n一番のコーデを見せること", .afterclose = false},
+  /* 5 */ seq(line({.text = "きっと、この学園で\nいちばんのコーデを見せること", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 6 */ seq(line({.text = "まずは、強い人に\n話を聞いてみよう", .afterclose = true},
                    kMe.at(LEFT, NORMAL3))),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                                               .subparameter = Popup{.id1 = 1}})),
   /* 7 */ seq(popup({.id1 = 5})),
   /* 8 */ seq(line({.text = "自分の『好き』で、いいんですね。\nなんだか、できそうな気がしてきました！", .afterclose = true}, avatar(NORMAL1))),
-  /* 9 */ seq(line({.text = "楽しむこと。それが一番のコツさ", .afterclose = true}, stranger(SMILE))),
+  /* 9 */ seq(line({.text = "楽しむこと。それがいちばんのコツさ", .afterclose = true}, stranger(SMILE))),
   /* 10 */ seq(fadeOut()));
 }  // namespace
 
