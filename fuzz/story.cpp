@@ -33,21 +33,15 @@
 #include "coordscript/story_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "tests/fresh_runtime.h"
 #include "script/serif/scene.h"
 
 namespace coord::fuzz {
 namespace {
 
-constexpr std::string_view kScenePrefix = "serif.serifdata_";
-
 const std::vector<std::string>& sceneIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> out;
-    for (const auto& m : platform::builtinModules())
-      if (m.name.starts_with(kScenePrefix)) out.emplace_back(m.name.substr(kScenePrefix.size()));
-    return out;
-  }();
+  static const std::vector<std::string> ids = heldModuleIds(ModuleKind::Scene);
   return ids;
 }
 
@@ -57,8 +51,9 @@ const serif::SceneTable* sceneTable(const std::string& id) {
   static const auto tables = [] {
     std::map<std::string, std::shared_ptr<const serif::SceneScript>, std::less<>> out;
     for (const auto& m : platform::builtinModules())
-      if (m.name.starts_with(kScenePrefix))
-        out.emplace(m.name.substr(kScenePrefix.size()), std::dynamic_pointer_cast<const serif::SceneScript>(m.make()));
+      if (m.name.starts_with(modulePrefix(ModuleKind::Scene)))
+        out.emplace(m.name.substr(modulePrefix(ModuleKind::Scene).size()),
+                    std::dynamic_pointer_cast<const serif::SceneScript>(m.make()));
     return out;
   }();
   const auto it = tables.find(id);
@@ -292,7 +287,7 @@ void enter(std::string_view idText, std::string_view actsText) {
   // keeps no reference to it does.
   auto view = std::make_shared<FuzzView>(index, id, parseActs(actsText));
 
-  const std::string module = std::string(kScenePrefix) + *id;
+  const std::string module = moduleName(ModuleKind::Scene, *id);
   const Outcome out = hostCall([&] { StoryView_enter(std::move(view)); }, "module '" + module + "' not found");
   run.flushLog();
   const auto& ev = run.events;

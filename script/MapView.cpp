@@ -9,6 +9,7 @@
 
 #include "coordscript/log.h"
 #include "script/map/map_module.h"
+#include "script/module_names.h"
 #include "script/runtime.h"
 
 namespace coord {
@@ -20,7 +21,7 @@ namespace {
 std::shared_ptr<map::MapModule> loadMapData(long long chapterid, long long /*difficulty*/) {
   Runtime& rt = runtime();
   MapHolder& held = rt.map;
-  std::string name = "map.mapdata_" + std::to_string(chapterid);
+  std::string name = moduleName(ModuleKind::Map, chapterid);
   if (held.mMapfile == name) {
     auto module = held.mMapDataInstance;
     debugLog("already load mapdata");

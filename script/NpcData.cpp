@@ -8,6 +8,7 @@
 #include <string>
 
 #include "coordscript/log.h"
+#include "script/module_names.h"
 #include "script/npc/character.h"
 #include "script/runtime.h"
 
@@ -20,7 +21,7 @@ const npc::CharacterModule& init(long long npcid) {
   auto& loaded = rt.npc.mNpcInstance;
   auto it = loaded.find(npcid);
   if (it == loaded.end()) {
-    const std::string name = "npc.npcdata_" + std::to_string(npcid);
+    const std::string name = moduleName(ModuleKind::Character, npcid);
     debugLog("NpcData init %s", name);
     // The first load in the package's life reads the module afresh.
     rt.loader.forget(name);

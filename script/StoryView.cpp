@@ -8,6 +8,7 @@
 
 #include "coordscript/error.h"
 #include "coordscript/log.h"
+#include "script/module_names.h"
 #include "script/runtime.h"
 #include "script/serif/scene.h"
 
@@ -74,7 +75,7 @@ void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
   auto fid = view->getIDs();
   if (!fid) throw ScriptError("StoryView_enter: the story view object answered no scene id");
   std::string& file = r.nextFile;
-  file.assign("serif.serifdata_").append(*fid);
+  assignModuleName(file, ModuleKind::Scene, *fid);
   auto script = rt.loader.reload<serif::SceneScript>(file, "scene script");
   rt.loader.forget(file);
   // The new state is whole before the old scene goes, in case its view's end reaches us.

@@ -54,10 +54,10 @@ const std::vector<SpokenLine>& characterLines() {
   static const std::vector<SpokenLine> lines = [] {
     LogCapture quiet;
     std::vector<SpokenLine> out;
-    for (const auto& held : heldModules("npc.npcdata_")) {
+    for (const auto& held : heldModuleIds(ModuleKind::Character)) {
       const int id = std::stoi(held);
       const auto module =
-          std::dynamic_pointer_cast<npc::CharacterModule>(platform::ModuleLoader::global().load("npc.npcdata_" + held));
+          std::dynamic_pointer_cast<npc::CharacterModule>(platform::ModuleLoader::global().load(moduleName(ModuleKind::Character, held)));
       if (!module) continue;
       for (const auto& l : module->getSerifTable())
         out.push_back({"character " + std::to_string(id) + " " + std::string(textOf(l.id)), id, "", std::string(l.serif)});
@@ -81,9 +81,9 @@ const std::vector<SpokenLine>& mapLines() {
   static const std::vector<SpokenLine> lines = [] {
     static const std::regex tag("</?[a-z]+>");
     std::vector<SpokenLine> out;
-    for (const auto& world : heldModules("map.mapdata_")) {
+    for (const auto& world : heldModuleIds(ModuleKind::Map)) {
       const auto module =
-          std::dynamic_pointer_cast<map::MapModule>(platform::ModuleLoader::global().load("map.mapdata_" + world));
+          std::dynamic_pointer_cast<map::MapModule>(platform::ModuleLoader::global().load(moduleName(ModuleKind::Map, world)));
       if (!module) continue;
       for (const auto& [eid, stage] : module->stageinfo) {
         const std::string at = "mapdata_" + world + " stage " + std::to_string(eid);

@@ -34,7 +34,7 @@ constexpr std::string_view kIdeographicSpace = "\xe3\x80\x80";
 
 std::vector<std::string> mapModuleNames() {
   std::vector<std::string> out;
-  for (const auto& world : testing::heldModules("map.mapdata_")) out.push_back("map.mapdata_" + world);
+  for (const auto& world : testing::heldModuleIds(ModuleKind::Map)) out.push_back(moduleName(ModuleKind::Map, world));
   return out;
 }
 

@@ -34,7 +34,7 @@ constexpr int kBattleLookDiffers = 2209;
 const std::set<int> kScenesDisagreeOnTitle = {2012};
 
 bool held(std::string_view fid) {
-  return platform::ModuleLoader::global().exists("serif.serifdata_" + std::string(fid));
+  return platform::ModuleLoader::global().exists(moduleName(ModuleKind::Scene, fid));
 }
 
 struct Played {
@@ -78,7 +78,7 @@ Played play(std::string_view fid) {
 
 std::vector<std::string> mapModuleNames() {
   std::vector<std::string> out;
-  for (const auto& world : heldModules("map.mapdata_")) out.push_back("map.mapdata_" + world);
+  for (const auto& world : heldModuleIds(ModuleKind::Map)) out.push_back(moduleName(ModuleKind::Map, world));
   return out;
 }
 

@@ -15,6 +15,7 @@
 #include "coordscript/map_enum.h"
 #include "coordscript/world_map_view.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "tests/log_capture.h"
 #include "tests/package_hooks.h"
 #include "tests/text_measure.h"
@@ -310,7 +311,7 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
 TEST(WorldMapView, EveryListedWorldButChapter7HasAMapModule) {
   const auto& list = quietWorldMapInfo().worldInfo;
   for (const auto& e : list) {
-    const std::string name = "map.mapdata_" + std::to_string(e.chapterID);
+    const std::string name = moduleName(ModuleKind::Map, e.chapterID);
     if (e.chapterID == 107) {
       EXPECT_FALSE(platform::ModuleLoader::global().exists(name));
     } else if (e.chapterID <= 101) {  // the others arrive with their own maps

@@ -196,7 +196,7 @@ TEST(SceneSequences, NumbersOutsideTheSceneAnswerNothing) {
   for (const auto& fid : heldScenes()) {
     const SceneFacts* f = factsOf(fid);
     if (!f) continue;  // the catalogue test names it
-    const std::string name = "serif.serifdata_" + fid;
+    const std::string name = moduleName(ModuleKind::Scene, fid);
     loader.forget(name);
     auto script = loader.load<serif::SceneScript>(name, "scene script");
     const long long n = f->sequences;
