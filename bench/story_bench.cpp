@@ -13,6 +13,7 @@
 #include "coordscript/story_view.h"
 #include "platform/module_loader.h"
 #include "script/module_names.h"
+#include "script/runtime.h"
 #include "script/serif/scene.h"
 
 namespace {
@@ -75,7 +76,7 @@ BENCHMARK(BM_PlayWholeScene);
 
 // The floor of one command: the same commands handed to the same host by a plain loop.
 void BM_BareVirtualLoop(benchmark::State& state) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   auto script = loader.load<serif::SceneScript>(moduleName(ModuleKind::Scene, kScene), "scene script");
   const auto& table = script->table();
   NullView view(kScene);
@@ -100,7 +101,7 @@ struct Story {
 const Story& story() {
   static const Story s = [] {
     Story out;
-    auto& loader = platform::ModuleLoader::global();
+    auto& loader = runtime().loader;
     for (const auto& fid : heldModuleIds(ModuleKind::Scene)) {
       out.views.push_back(std::make_shared<NullView>(fid));
       out.tables.push_back(loader.load<serif::SceneScript>(moduleName(ModuleKind::Scene, fid), "scene script")->table());

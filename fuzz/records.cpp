@@ -29,6 +29,7 @@
 #include "coordscript/world_map_view.h"
 #include "fuzz/harness.h"
 #include "script/module_names.h"
+#include "script/runtime.h"
 #include "tests/fresh_runtime.h"
 
 namespace coord::fuzz {
@@ -36,7 +37,7 @@ namespace {
 
 LogCapture gLog;
 
-bool moduleExists(const std::string& name) { return platform::ModuleLoader::global().exists(name); }
+bool moduleExists(const std::string& name) { return runtime().loader.exists(name); }
 
 std::string text(const Point& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 

@@ -34,8 +34,9 @@
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
 #include "script/module_names.h"
-#include "tests/fresh_runtime.h"
+#include "script/runtime.h"
 #include "script/serif/scene.h"
+#include "tests/fresh_runtime.h"
 
 namespace coord::fuzz {
 namespace {
@@ -301,7 +302,7 @@ void enter(std::string_view idText, std::string_view actsText) {
     if (out == Outcome::HostThrow)
       check(run.threw == 'g', "enter: an exception from no call");
     else if (!run.noId)
-      check(!platform::ModuleLoader::global().exists(module) && run.errorMatches,
+      check(!runtime().loader.exists(module) && run.errorMatches,
             "enter: the loader's error for a scene id without a script");
     return;
   }

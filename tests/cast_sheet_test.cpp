@@ -16,6 +16,7 @@
 #include "platform/module_loader.h"
 #include "script/map/map_module.h"
 #include "script/npc/character.h"
+#include "script/runtime.h"
 #include "tests/held_modules.h"
 #include "tests/npc_test_support.h"
 #include "tests/scene_staging.h"
@@ -57,7 +58,7 @@ const std::vector<SpokenLine>& characterLines() {
     for (const auto& held : heldModuleIds(ModuleKind::Character)) {
       const int id = std::stoi(held);
       const auto module =
-          std::dynamic_pointer_cast<npc::CharacterModule>(platform::ModuleLoader::global().load(moduleName(ModuleKind::Character, held)));
+          std::dynamic_pointer_cast<npc::CharacterModule>(runtime().loader.load(moduleName(ModuleKind::Character, held)));
       if (!module) continue;
       for (const auto& l : module->getSerifTable())
         out.push_back({"character " + std::to_string(id) + " " + std::string(textOf(l.id)), id, "", std::string(l.serif)});
@@ -83,7 +84,7 @@ const std::vector<SpokenLine>& mapLines() {
     std::vector<SpokenLine> out;
     for (const auto& world : heldModuleIds(ModuleKind::Map)) {
       const auto module =
-          std::dynamic_pointer_cast<map::MapModule>(platform::ModuleLoader::global().load(moduleName(ModuleKind::Map, world)));
+          std::dynamic_pointer_cast<map::MapModule>(runtime().loader.load(moduleName(ModuleKind::Map, world)));
       if (!module) continue;
       for (const auto& [eid, stage] : module->stageinfo) {
         const std::string at = "mapdata_" + world + " stage " + std::to_string(eid);

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "platform/module_loader.h"
-#include "script/module_names.h"
 #include "script/map/map_module.h"
+#include "script/module_names.h"
+#include "script/runtime.h"
 #include "script/text/chapter2.h"
 #include "script/text/chapter3.h"
 #include "script/text/chapter4.h"
@@ -274,7 +275,7 @@ const std::vector<EventStageRow> kEventStages = {
 using coord::testing::codePointCount;
 
 std::shared_ptr<MapModule> load(std::string_view name) {
-  return coord::platform::ModuleLoader::global().load<MapModule>(name, "map module");
+  return coord::runtime().loader.load<MapModule>(name, "map module");
 }
 
 struct Tagged {
@@ -809,7 +810,7 @@ TEST(MapModules, EveryBuiltInModuleIsFoundByName) {
   const auto builtins = coord::platform::builtinModules();
   EXPECT_TRUE(
       std::is_sorted(builtins.begin(), builtins.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
-  for (const auto& e : builtins) EXPECT_TRUE(coord::platform::ModuleLoader::global().exists(e.name)) << e.name;
+  for (const auto& e : builtins) EXPECT_TRUE(coord::runtime().loader.exists(e.name)) << e.name;
 }
 
 // The compiled-in table (cmake/Modules.cmake) and the names the package asks for

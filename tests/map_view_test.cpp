@@ -191,7 +191,7 @@ TEST_F(MapViewTest, MissingWorldWithNothingHeldLeavesNothingHeld) {
 
 // A module by the right name that is not a map module is refused like a missing one.
 TEST_F(MapViewTest, ModuleOfAnotherKindIsRefused) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   loader.define("map.mapdata_998", [] { return std::make_shared<platform::Module>(); });
   MapView_getMapInfo(100, 10);
   take();
@@ -313,9 +313,9 @@ TEST(WorldMapView, EveryListedWorldButChapter7HasAMapModule) {
   for (const auto& e : list) {
     const std::string name = moduleName(ModuleKind::Map, e.chapterID);
     if (e.chapterID == 107) {
-      EXPECT_FALSE(platform::ModuleLoader::global().exists(name));
+      EXPECT_FALSE(runtime().loader.exists(name));
     } else if (e.chapterID <= 101) {  // the others arrive with their own maps
-      EXPECT_TRUE(platform::ModuleLoader::global().exists(name)) << name;
+      EXPECT_TRUE(runtime().loader.exists(name)) << name;
     }
   }
 }

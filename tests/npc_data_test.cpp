@@ -80,7 +80,7 @@ std::shared_ptr<platform::Module> makeNotACharacter() { return std::make_shared<
 
 class NpcLoader : public ::testing::Test {
  protected:
-  platform::ModuleLoader& loader = platform::ModuleLoader::global();
+  platform::ModuleLoader& loader = runtime().loader;
   LogCapture log;
 };
 
@@ -333,11 +333,11 @@ std::optional<BalloonOffsets> expectedBalloons(int id, int side) {
 }
 
 std::shared_ptr<npc::CharacterModule> moduleOf(int id) {
-  return platform::ModuleLoader::global().load<npc::CharacterModule>(moduleName(ModuleKind::Character, id), "character");
+  return runtime().loader.load<npc::CharacterModule>(moduleName(ModuleKind::Character, id), "character");
 }
 
 TEST(NpcCharacters, EveryModuleHoldsItsOffsetsAndLines) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   std::vector<int> held;
   for (int id = -1000; id <= 100; ++id)
     if (loader.exists(moduleName(ModuleKind::Character, id))) held.push_back(id);

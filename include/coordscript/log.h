@@ -16,8 +16,6 @@ namespace coord {
 // One log argument: nothing, a whole number (signed or not), a number or a text.
 using LogArg = std::variant<std::monostate, long long, unsigned long long, double, std::string_view>;
 
-void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
-
 // Where the lines go. The default sink writes each line to standard output; a host may
 // install its own (an empty function restores the default). A sink may call setLogSink
 // itself: the replacement takes effect once the sink's call returns.
@@ -40,7 +38,7 @@ template <class... Args>
   } else if constexpr (sizeof...(Args) == 1 && (detail::kLogsAsInteger<Args> && ...)) {
     detail::logInteger(format, detail::logWhole(args)...);
   } else {
-    debugLogArgs(format, {detail::logArg(args)...});
+    detail::debugLogArgs(format, {detail::logArg(args)...});
   }
 }
 

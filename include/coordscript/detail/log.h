@@ -1,55 +1,23 @@
-// The inside of the package's log, included by coordscript/log.h: the installed sink and
-// the inline fast path that keeps the lines of every story sequence cheap. A host calls
-// none of it; include coordscript/log.h, not this.
+// The inside of debugLog, included by coordscript/log.h: the inline fast path that keeps
+// the lines of every story sequence cheap. A host calls none of it; include
+// coordscript/log.h, not this.
 #pragma once
 
 #include <charconv>
 #include <cstddef>
-#include <optional>
+#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 
 namespace coord::detail {
 
-// The installed sink, empty for standard output; set only through setLogSink. While
-// the sink runs, a replacement waits in `pending` until its outermost call returns.
-struct LogSinkSlot {
-  LogSink sink;
-  int running = 0;
-  std::optional<LogSink> pending;
-};
-// The package's slot; it lives with the rest of the package's state, which sets this
-// pointer when it is made. Read inline, as every story sequence writes two lines.
-extern LogSinkSlot* gLogSinkSlot;
-LogSinkSlot& makeLogSinkSlot();
-[[gnu::always_inline]] inline LogSinkSlot& logSinkSlot() {
-  if (LogSinkSlot* slot = gLogSinkSlot) [[likely]]
-    return *slot;
-  return makeLogSinkSlot();
-}
-void printToStdout(std::string_view line);
-void installPendingSink(LogSinkSlot& slot);
+// Hands a finished line to the package's console (the host's sink, or standard output).
+// The one call out of line: where the lines go is the package's own business.
+void printLogLine(std::string_view line);
 
-class SinkCall {
- public:
-  explicit SinkCall(LogSinkSlot& slot) : mSlot(slot) { ++mSlot.running; }
-  ~SinkCall() {
-    if (--mSlot.running == 0 && mSlot.pending) installPendingSink(mSlot);
-  }
-  SinkCall(const SinkCall&) = delete;
-  SinkCall& operator=(const SinkCall&) = delete;
-
- private:
-  LogSinkSlot& mSlot;
-};
-
-// Hands a finished line to the console. Inline, as every story sequence writes two.
-[[gnu::always_inline]] inline void printLogLine(std::string_view line) {
-  LogSinkSlot& slot = logSinkSlot();
-  if (!slot.sink) return printToStdout(line);
-  SinkCall call(slot);
-  slot.sink(line);
-}
+// Any line but the short forms below: checks the arguments against the format, then
+// prints. A call whose arguments do not fit throws a ScriptError and prints nothing.
+void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
 [[noreturn]] void noFormat();
 
@@ -89,7 +57,6 @@ template <class I>
   }
   debugLogArgs(format, {LogArg(value)});
 }
-
 
 // One argument of debugLog as the log takes it: integers and enumerations as whole
 // numbers (unsigned ones unsigned), other numbers as they are, texts as views (a null
