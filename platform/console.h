@@ -36,7 +36,7 @@ class SinkCall {
 };
 
 // Hands one finished line to the slot's sink, or to standard output.
-inline void writeLine(LogSinkSlot& slot, std::string_view line) {
+[[gnu::always_inline]] inline void writeLine(LogSinkSlot& slot, std::string_view line) {
   if (!slot.sink) return printToStdout(line);
   SinkCall call(slot);
   slot.sink(line);

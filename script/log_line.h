@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "coordscript/log.h"
+#include "platform/console.h"
+#include "script/runtime.h"
 
 namespace coord {
 namespace detail {
@@ -74,10 +76,15 @@ class LogFormat {
   std::string_view mText;
 };
 
+// The package's console, reached inline: every story sequence writes two lines.
+struct PackageConsole {
+  [[gnu::always_inline]] static void print(std::string_view line) { platform::writeLine(runtime().log, line); }
+};
+
 // One line of the package's log, as debugLog writes it.
 template <class... Args>
 [[gnu::always_inline]] inline void logLine(LogFormat<std::type_identity_t<Args>...> format, const Args&... args) {
-  debugLog(format.text(), args...);
+  detail::writeLog<PackageConsole>(format.text(), args...);
 }
 
 }  // namespace coord

@@ -33,13 +33,7 @@ namespace coord {
 // that every sequence writes go the short way.
 template <class... Args>
 [[gnu::always_inline]] inline void debugLog(std::string_view format, const Args&... args) {
-  if constexpr (sizeof...(Args) == 0) {
-    detail::logFixed(format);
-  } else if constexpr (sizeof...(Args) == 1 && (detail::kLogsAsInteger<Args> && ...)) {
-    detail::logInteger(format, detail::logWhole(args)...);
-  } else {
-    detail::debugLogArgs(format, {detail::logArg(args)...});
-  }
+  detail::writeLog<detail::ToConsole>(format, args...);
 }
 
 // A format given as a C string. A null one is a call without a format: it fails with

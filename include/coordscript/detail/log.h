@@ -14,6 +14,9 @@ namespace coord::detail {
 // Hands a finished line to the package's console (the host's sink, or standard output).
 // The one call out of line: where the lines go is the package's own business.
 void printLogLine(std::string_view line);
+struct ToConsole {
+  static void print(std::string_view line) { printLogLine(line); }
+};
 
 // Any line but the short forms below: checks the arguments against the format, then
 // prints. A call whose arguments do not fit throws a ScriptError and prints nothing.
@@ -38,12 +41,13 @@ template <class T>
 // The forms of the lines every story sequence writes: a fixed text, or one "%d" with a
 // whole number. Built in the caller, so that a literal format is looked through at
 // compile time; any other form goes to debugLogArgs.
+template <class Out>
 [[gnu::always_inline]] inline void logFixed(std::string_view format) {
-  if (format.find('%') == std::string_view::npos) return printLogLine(format);
+  if (format.find('%') == std::string_view::npos) return Out::print(format);
   debugLogArgs(format, {});
 }
 
-template <class I>
+template <class Out, class I>
 [[gnu::always_inline]] inline void logInteger(std::string_view format, I value) {
   constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the length of LLONG_MIN or ULLONG_MAX
   const std::size_t at = format.find('%');
@@ -53,7 +57,7 @@ template <class I>
     format.copy(line, at);
     char* end = std::to_chars(line + at, line + at + kNumber, value).ptr;
     end += format.copy(end, format.size() - at - 2, at + 2);
-    return printLogLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+    return Out::print(std::string_view(line, static_cast<std::size_t>(end - line)));
   }
   debugLogArgs(format, {LogArg(value)});
 }
@@ -80,6 +84,19 @@ template <class A>
     return a ? LogArg(std::string_view(a)) : LogArg(std::monostate{});
   } else {
     return std::string_view(a);
+  }
+}
+
+// Formats one line and hands it to Out::print; the fixed lines and the one-number lines
+// that every sequence writes go the short way.
+template <class Out, class... Args>
+[[gnu::always_inline]] inline void writeLog(std::string_view format, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    logFixed<Out>(format);
+  } else if constexpr (sizeof...(Args) == 1 && (kLogsAsInteger<Args> && ...)) {
+    logInteger<Out>(format, logWhole(args)...);
+  } else {
+    debugLogArgs(format, {logArg(args)...});
   }
 }
 
