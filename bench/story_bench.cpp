@@ -12,6 +12,8 @@
 #include "coordscript/log.h"
 #include "coordscript/story_view.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
+#include "script/runtime.h"
 #include "script/serif/scene.h"
 
 namespace {
@@ -74,8 +76,8 @@ BENCHMARK(BM_PlayWholeScene);
 
 // The floor of one command: the same commands handed to the same host by a plain loop.
 void BM_BareVirtualLoop(benchmark::State& state) {
-  auto& loader = platform::ModuleLoader::global();
-  auto script = loader.load<serif::SceneScript>(std::string("serif.serifdata_") + kScene, "scene script");
+  auto& loader = runtime().loader;
+  auto script = loader.load<serif::SceneScript>(moduleName(ModuleKind::Scene, kScene), "scene script");
   const auto& table = script->table();
   NullView view(kScene);
   StoryViewObject& host = view;
@@ -99,12 +101,10 @@ struct Story {
 const Story& story() {
   static const Story s = [] {
     Story out;
-    const std::string_view prefix = "serif.serifdata_";
-    auto& loader = platform::ModuleLoader::global();
-    for (const auto& e : platform::builtinModules()) {
-      if (e.name.substr(0, prefix.size()) != prefix) continue;
-      out.views.push_back(std::make_shared<NullView>(std::string(e.name.substr(prefix.size()))));
-      out.tables.push_back(loader.load<serif::SceneScript>(e.name, "scene script")->table());
+    auto& loader = runtime().loader;
+    for (const auto& fid : heldModuleIds(ModuleKind::Scene)) {
+      out.views.push_back(std::make_shared<NullView>(fid));
+      out.tables.push_back(loader.load<serif::SceneScript>(moduleName(ModuleKind::Scene, fid), "scene script")->table());
       out.commands += static_cast<long>(out.tables.back().commands.size());
     }
     return out;

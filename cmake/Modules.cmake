@@ -1,16 +1,17 @@
 # Every content module is one source file in script/serif, script/map or script/npc,
 # named after the module ("script/serif/serifdata_0_7.cpp" is "serif.serifdata_0_7").
 # Each defines coord::modules::<folder>__<module>(); this writes the table that
-# lets the module loader find them by dotted name.
+# lets the module loader find them by dotted name. The folders and their prefixes are
+# the kinds of script/module_names.h, which builds the same names.
 function(coord_collect_modules out_sources out_registry)
   set(sources "")
   set(decls "")
   set(rows "")
-  foreach(folder map npc serif)
-    file(GLOB files CONFIGURE_DEPENDS
-      ${PROJECT_SOURCE_DIR}/script/${folder}/serifdata_*.cpp
-      ${PROJECT_SOURCE_DIR}/script/${folder}/mapdata_*.cpp
-      ${PROJECT_SOURCE_DIR}/script/${folder}/npcdata_*.cpp)
+  foreach(kind map:mapdata_ npc:npcdata_ serif:serifdata_)
+    string(REPLACE ":" ";" kind ${kind})
+    list(GET kind 0 folder)
+    list(GET kind 1 prefix)
+    file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/script/${folder}/${prefix}*.cpp)
     list(SORT files)
     foreach(f ${files})
       get_filename_component(stem ${f} NAME_WE)

@@ -28,7 +28,8 @@
 #include "coordscript/outdoor_data.h"
 #include "coordscript/world_map_view.h"
 #include "fuzz/harness.h"
-#include "platform/module_loader.h"
+#include "script/module_names.h"
+#include "script/runtime.h"
 #include "tests/fresh_runtime.h"
 
 namespace coord::fuzz {
@@ -36,7 +37,7 @@ namespace {
 
 LogCapture gLog;
 
-bool moduleExists(const std::string& name) { return platform::ModuleLoader::global().exists(name); }
+bool moduleExists(const std::string& name) { return runtime().loader.exists(name); }
 
 std::string text(const Point& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
@@ -131,7 +132,7 @@ void checkHeld(bool whole) {
 
 // The loader's line for `world`, or false where the world has no map module.
 bool load(long long world, std::vector<std::string>& want) {
-  if (!moduleExists("map.mapdata_" + std::to_string(world))) return false;
+  if (!moduleExists(moduleName(ModuleKind::Map, world))) return false;
   if (held.world == world) {
     want.emplace_back("already load mapdata");
   } else {
@@ -193,7 +194,7 @@ void mapReady(long long world, long long difficulty, std::string_view nested, in
   std::vector<std::string> want{"MapView_ready() id1:" + std::to_string(world) + " id2:" + std::to_string(difficulty)};
   const bool ok = load(world, want);
   const int generation = held.generation;
-  if (raises([&] { MapView_ready(view, world, difficulty); }, missing("map.mapdata_" + std::to_string(world)))) {
+  if (raises([&] { MapView_ready(view, world, difficulty); }, missing(moduleName(ModuleKind::Map, world)))) {
     check(!ok && view.calls == 0, "MapView_ready: failed for a world with a map module, or after readyComplete");
   } else {
     check(ok && view.calls == 1, "MapView_ready: readyComplete once, for a world with a map module only");
@@ -212,7 +213,7 @@ void mapInfo(long long world, long long difficulty) {
   std::vector<std::string> want{"MapView_getMapInfo() id1:" + std::to_string(world) + " id2:" + std::to_string(difficulty)};
   const bool ok = load(world, want);
   std::shared_ptr<const MapInfo> info;
-  if (raises([&] { info = MapView_getMapInfo(world, difficulty); }, missing("map.mapdata_" + std::to_string(world)))) {
+  if (raises([&] { info = MapView_getMapInfo(world, difficulty); }, missing(moduleName(ModuleKind::Map, world)))) {
     check(!ok, "MapView_getMapInfo: failed for a world with a map module");
   } else {
     check(ok, "MapView_getMapInfo: answered for a world without a map module");
@@ -227,7 +228,7 @@ void stageInfo(long long world, long long stage, long long difficulty) {
                                 std::to_string(difficulty)};
   const bool ok = load(world, want);
   std::shared_ptr<const StageInfo> info;
-  if (raises([&] { info = MapView_getStageInfo(world, stage, difficulty); }, missing("map.mapdata_" + std::to_string(world)))) {
+  if (raises([&] { info = MapView_getStageInfo(world, stage, difficulty); }, missing(moduleName(ModuleKind::Map, world)))) {
     check(!ok, "MapView_getStageInfo: failed for a world with a map module");
   } else if (!info) {
     check(ok, "MapView_getStageInfo: answered for a world without a map module");
@@ -255,7 +256,7 @@ void stageInfo(long long world, long long stage, long long difficulty) {
 bool npcInit(long long id, std::vector<std::string>& want) {
   want.emplace_back("NpcData init " + std::to_string(id));
   if (gLoadedNpcs.contains(id)) return true;
-  const std::string module = "npc.npcdata_" + std::to_string(id);
+  const std::string module = moduleName(ModuleKind::Character, id);
   want.emplace_back("NpcData init " + module);
   if (!moduleExists(module)) return false;
   want.emplace_back("NpcData init end");
@@ -267,7 +268,7 @@ void npcLines(long long id, std::string_view group) {
   std::vector<std::string> want{"NpcData_getSerifDataWithGroup npcid:" + std::to_string(id)};
   const bool ok = npcInit(id, want);
   SerifList list;
-  if (raises([&] { list = NpcData_getSerifDataWithGroup(id, group); }, missing("npc.npcdata_" + std::to_string(id)))) {
+  if (raises([&] { list = NpcData_getSerifDataWithGroup(id, group); }, missing(moduleName(ModuleKind::Character, id)))) {
     check(!ok, "NpcData_getSerifDataWithGroup: failed for a character with a module");
     return expectLines(gLog.take(), want, "NpcData_getSerifDataWithGroup");
   }
@@ -296,7 +297,7 @@ void npcOffsets(long long id) {
   std::vector<std::string> want{"NpcData_getOffsetData"};
   const bool ok = npcInit(id, want);
   const OffsetTable* table = nullptr;
-  if (raises([&] { table = &NpcData_getOffsetData(id); }, missing("npc.npcdata_" + std::to_string(id)))) {
+  if (raises([&] { table = &NpcData_getOffsetData(id); }, missing(moduleName(ModuleKind::Character, id)))) {
     check(!ok, "NpcData_getOffsetData: failed for a character with a module");
   } else {
     check(ok, "NpcData_getOffsetData: answered for a character without a module");
@@ -310,7 +311,7 @@ void npcOffsets(long long id) {
 void npcLoad(long long id, std::string_view serifId) {
   std::vector<std::string> want;
   const bool ok = npcInit(id, want);
-  const bool failed = raises([&] { NpcData_getSerifData(id, serifId); }, missing("npc.npcdata_" + std::to_string(id)));
+  const bool failed = raises([&] { NpcData_getSerifData(id, serifId); }, missing(moduleName(ModuleKind::Character, id)));
   check(failed != ok, "NpcData_getSerifData: fails exactly for a character without a module");
   expectLines(gLog.take(), want, "NpcData_getSerifData");
 }

@@ -33,21 +33,16 @@
 #include "coordscript/story_view.h"
 #include "fuzz/harness.h"
 #include "platform/module_loader.h"
-#include "tests/fresh_runtime.h"
+#include "script/module_names.h"
+#include "script/runtime.h"
 #include "script/serif/scene.h"
+#include "tests/fresh_runtime.h"
 
 namespace coord::fuzz {
 namespace {
 
-constexpr std::string_view kScenePrefix = "serif.serifdata_";
-
 const std::vector<std::string>& sceneIds() {
-  static const std::vector<std::string> ids = [] {
-    std::vector<std::string> out;
-    for (const auto& m : platform::builtinModules())
-      if (m.name.starts_with(kScenePrefix)) out.emplace_back(m.name.substr(kScenePrefix.size()));
-    return out;
-  }();
+  static const std::vector<std::string> ids = heldModuleIds(ModuleKind::Scene);
   return ids;
 }
 
@@ -57,8 +52,9 @@ const serif::SceneTable* sceneTable(const std::string& id) {
   static const auto tables = [] {
     std::map<std::string, std::shared_ptr<const serif::SceneScript>, std::less<>> out;
     for (const auto& m : platform::builtinModules())
-      if (m.name.starts_with(kScenePrefix))
-        out.emplace(m.name.substr(kScenePrefix.size()), std::dynamic_pointer_cast<const serif::SceneScript>(m.make()));
+      if (m.name.starts_with(modulePrefix(ModuleKind::Scene)))
+        out.emplace(m.name.substr(modulePrefix(ModuleKind::Scene).size()),
+                    std::dynamic_pointer_cast<const serif::SceneScript>(m.make()));
     return out;
   }();
   const auto it = tables.find(id);
@@ -292,7 +288,7 @@ void enter(std::string_view idText, std::string_view actsText) {
   // keeps no reference to it does.
   auto view = std::make_shared<FuzzView>(index, id, parseActs(actsText));
 
-  const std::string module = std::string(kScenePrefix) + *id;
+  const std::string module = moduleName(ModuleKind::Scene, *id);
   const Outcome out = hostCall([&] { StoryView_enter(std::move(view)); }, "module '" + module + "' not found");
   run.flushLog();
   const auto& ev = run.events;
@@ -306,7 +302,7 @@ void enter(std::string_view idText, std::string_view actsText) {
     if (out == Outcome::HostThrow)
       check(run.threw == 'g', "enter: an exception from no call");
     else if (!run.noId)
-      check(!platform::ModuleLoader::global().exists(module) && run.errorMatches,
+      check(!runtime().loader.exists(module) && run.errorMatches,
             "enter: the loader's error for a scene id without a script");
     return;
   }

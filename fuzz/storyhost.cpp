@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "fuzz/harness.h"
-#include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "tests/fresh_runtime.h"
 #include "tools/storyhost/run.h"
 
@@ -52,11 +52,10 @@ constexpr std::array<std::string_view, 7> kFlags = {"--json", "--trace", "--quie
 constexpr std::array<std::string_view, 6> kGroups = {"GACHA", "ATEL_EVO_1", "ATEL_EVO_2", "ATEL_REIN", "PUZBOX", "EVENT_TOP"};
 constexpr std::array<std::string_view, 5> kSmall = {"10", "20", "1", "2", "3"};
 
-// The ids after `prefix` of every module the package holds (the scene ids, worlds and
+// The ids of every module of a kind the package holds (the scene ids, worlds and
 // characters), and `extra`.
-std::vector<std::string> idsOf(std::string_view prefix, std::vector<std::string> extra = {}) {
-  for (const auto& m : platform::builtinModules())
-    if (m.name.starts_with(prefix)) extra.emplace_back(m.name.substr(prefix.size()));
+std::vector<std::string> idsOf(ModuleKind kind, std::vector<std::string> extra = {}) {
+  for (auto& id : heldModuleIds(kind)) extra.push_back(std::move(id));
   return extra;
 }
 
@@ -128,9 +127,9 @@ struct CommandLine {
 };
 
 CommandLine decode(const std::vector<std::string_view>& block) {
-  static const auto scenes = idsOf("serif.serifdata_");
-  static const auto worlds = idsOf("map.mapdata_", {"107"});
-  static const auto characters = idsOf("npc.npcdata_", {"0"});
+  static const auto scenes = idsOf(ModuleKind::Scene);
+  static const auto worlds = idsOf(ModuleKind::Map, {"107"});
+  static const auto characters = idsOf(ModuleKind::Character, {"0"});
   CommandLine cl;
   const Form* form = nullptr;
   size_t slot = 0;

@@ -1,12 +1,10 @@
-// The console behind debugLog: standard output unless the host installs a sink.
+#include "platform/console.h"
+
 #include <cstdio>
 #include <utility>
 
-#include "coordscript/log.h"
+namespace coord::platform {
 
-namespace coord {
-
-namespace detail {
 void printToStdout(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
@@ -18,16 +16,14 @@ void installPendingSink(LogSinkSlot& slot) {
   // The old sink ends once the new one is in place, in case its end writes a line.
   LogSink old = std::exchange(slot.sink, std::move(next));
 }
-}  // namespace detail
 
-void setLogSink(LogSink s) {
-  auto& slot = detail::logSinkSlot();
+void installSink(LogSinkSlot& slot, LogSink sink) {
   // A sink replacing itself is still running: it must not be destroyed under its call.
   if (slot.running) {
-    slot.pending = std::move(s);
+    slot.pending = std::move(sink);
     return;
   }
-  LogSink old = std::exchange(slot.sink, std::move(s));
+  LogSink old = std::exchange(slot.sink, std::move(sink));
 }
 
-}  // namespace coord
+}  // namespace coord::platform

@@ -33,9 +33,6 @@ std::span<const ModuleEntry> builtinModules();
 
 class ModuleLoader {
  public:
-  // The package's one loader, the runtime's (see script/runtime.h).
-  static ModuleLoader& global();
-
   // The cached module, or a freshly built one. Throws "module '<name>' not found".
   std::shared_ptr<Module> load(std::string_view name);
 

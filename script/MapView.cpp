@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "coordscript/log.h"
+#include "script/log_line.h"
 #include "script/map/map_module.h"
+#include "script/module_names.h"
 #include "script/runtime.h"
 
 namespace coord {
@@ -20,10 +21,10 @@ namespace {
 std::shared_ptr<map::MapModule> loadMapData(long long chapterid, long long /*difficulty*/) {
   Runtime& rt = runtime();
   MapHolder& held = rt.map;
-  std::string name = "map.mapdata_" + std::to_string(chapterid);
+  std::string name = moduleName(ModuleKind::Map, chapterid);
   if (held.mMapfile == name) {
     auto module = held.mMapDataInstance;
-    debugLog("already load mapdata");
+    logLine("already load mapdata");
     return module;
   }
   rt.loader.forget(name);
@@ -31,33 +32,33 @@ std::shared_ptr<map::MapModule> loadMapData(long long chapterid, long long /*dif
   auto module = rt.loader.load<map::MapModule>(name, "map module");
   held.mMapDataInstance = module;
   held.mMapfile = std::move(name);
-  debugLog("load mapdata");
+  logLine("load mapdata");
   return module;
 }
 
 }  // namespace
 
-void MapView_enter(MapViewObject& /*view*/) { debugLog("MapView_enter()"); }
+void MapView_enter(MapViewObject& /*view*/) { logLine("MapView_enter()"); }
 
 void MapView_ready(MapViewObject& view, long long chapterid, long long difficulty) {
-  debugLog("MapView_ready() id1:%d id2:%d", chapterid, difficulty);
+  logLine("MapView_ready() id1:%d id2:%d", chapterid, difficulty);
   auto info = loadMapData(chapterid, difficulty)->getMapInfo(difficulty);
   view.readyComplete(std::move(info));
-  debugLog("MapView_ready() preENd");
+  logLine("MapView_ready() preENd");
 }
 
 std::shared_ptr<const MapInfo> MapView_getMapInfo(long long chapterid, long long difficulty) {
-  debugLog("MapView_getMapInfo() id1:%d id2:%d", chapterid, difficulty);
+  logLine("MapView_getMapInfo() id1:%d id2:%d", chapterid, difficulty);
   auto info = loadMapData(chapterid, difficulty)->getMapInfo(difficulty);
-  debugLog("MapView_getMapInfo() end");
+  logLine("MapView_getMapInfo() end");
   return info;
 }
 
 std::shared_ptr<const StageInfo> MapView_getStageInfo(long long chapterid, long long stageid, long long difficulty) {
-  debugLog("MapView_getStageInfo() %d %d %d", chapterid, stageid, difficulty);
+  logLine("MapView_getStageInfo() %d %d %d", chapterid, stageid, difficulty);
   auto stage = loadMapData(chapterid, difficulty)->getStageInfo(stageid);
   if (!stage) {
-    debugLog("MapView_getStageInfo() nil");
+    logLine("MapView_getStageInfo() nil");
     return nullptr;
   }
   stage->difficulty = difficulty;
@@ -65,7 +66,7 @@ std::shared_ptr<const StageInfo> MapView_getStageInfo(long long chapterid, long 
 }
 
 void MapView_exit() {
-  debugLog("MapView_exit()");
+  logLine("MapView_exit()");
   MapHolder& held = runtime().map;
   held.mMapfile.reset();
   held.mMapDataInstance.reset();

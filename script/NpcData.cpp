@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "coordscript/log.h"
+#include "script/log_line.h"
+#include "script/module_names.h"
 #include "script/npc/character.h"
 #include "script/runtime.h"
 
@@ -15,18 +16,18 @@ namespace coord {
 namespace {
 
 const npc::CharacterModule& init(long long npcid) {
-  debugLog("NpcData init %d", npcid);
+  logLine("NpcData init %d", npcid);
   Runtime& rt = runtime();
   auto& loaded = rt.npc.mNpcInstance;
   auto it = loaded.find(npcid);
   if (it == loaded.end()) {
-    const std::string name = "npc.npcdata_" + std::to_string(npcid);
-    debugLog("NpcData init %s", name);
+    const std::string name = moduleName(ModuleKind::Character, npcid);
+    logLine("NpcData init %s", name);
     // The first load in the package's life reads the module afresh.
     rt.loader.forget(name);
     auto module = rt.loader.load<npc::CharacterModule>(name, "character module");
     it = loaded.emplace(npcid, std::move(module)).first;
-    debugLog("NpcData init end");
+    logLine("NpcData init end");
   }
   return *it->second;
 }
@@ -34,27 +35,27 @@ const npc::CharacterModule& init(long long npcid) {
 }  // namespace
 
 SerifList NpcData_getSerifDataWithGroup(long long npcid, std::string_view groupID) {
-  debugLog("NpcData_getSerifDataWithGroup npcid:%d", npcid);
+  logLine("NpcData_getSerifDataWithGroup npcid:%d", npcid);
   const auto& module = init(npcid);
   const auto serif = module.getSerifTable();
-  debugLog("2");
+  logLine("2");
   SerifList result;
   for (const auto& entry : serif) {
-    debugLog("3");
+    logLine("3");
     if (textOf(entry.group) == groupID) {
-      debugLog("3_1");
+      logLine("3_1");
       SerifLine line{std::string(entry.serif), std::nullopt};
       if (entry.soundfile) line.soundfile = std::string(*entry.soundfile);
       result.seriflist.push_back(std::move(line));
     }
   }
-  debugLog("4");
-  debugLog("NpcData_getSerifDataWithGroup end");
+  logLine("4");
+  logLine("NpcData_getSerifDataWithGroup end");
   return result;
 }
 
 const OffsetTable& NpcData_getOffsetData(long long npcid) {
-  debugLog("NpcData_getOffsetData");
+  logLine("NpcData_getOffsetData");
   return init(npcid).getOffsetTable();
 }
 

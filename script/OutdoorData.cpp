@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "coordscript/log.h"
 #include "coordscript/serif_enum.h"
+#include "script/log_line.h"
 #include "script/runtime.h"
 #include "script/text/npc_lines.h"
 
@@ -130,24 +130,24 @@ std::shared_ptr<const ResultUiInfo> OutdoorData_getResultUiData(long long uiType
   Runtime& rt = runtime();
   rt.random.seed(rt.clock.seconds());
   const long long position = rt.random.draw(1, n);
-  debugLog("OutdoorData_getResultUiData num:%d index:%d", n, position);
+  logLine("OutdoorData_getResultUiData num:%d index:%d", n, position);
   return entryAt(table, position);
 }
 
 std::shared_ptr<const ResultUiInfo> OutdoorData_testGetResultUiData(long long uiType, long long index) {
-  debugLog("1");
+  logLine("1");
   const auto table = tableOf(uiType);
-  if (uiType == static_cast<long long>(OUTDOOR_RESULT_UITYPE::NORMAL)) debugLog("2");
+  if (uiType == static_cast<long long>(OUTDOOR_RESULT_UITYPE::NORMAL)) logLine("2");
   if (table.empty()) {
-    debugLog("3");
+    logLine("3");
     return emptyRecord();
   }
   const auto n = static_cast<long long>(table.size());
   if (index > n) {
-    debugLog("4");
+    logLine("4");
     return emptyRecord();
   }
-  debugLog("5");
+  logLine("5");
   if (index < 1) return nullptr;  // no entry at that position
   return entryAt(table, index);
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "coordscript/error.h"
-#include "coordscript/log.h"
+#include "script/log_line.h"
+#include "script/module_names.h"
 #include "script/runtime.h"
 #include "script/serif/scene.h"
 
@@ -69,12 +70,12 @@ void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
   Runtime& rt = runtime();
   StoryRunner& r = rt.story;
   EntryPointCall call(r);
-  debugLog("StoryView_enter()");
+  logLine("StoryView_enter()");
   if (!view) throw ScriptError("StoryView_enter: no story view object");
   auto fid = view->getIDs();
   if (!fid) throw ScriptError("StoryView_enter: the story view object answered no scene id");
   std::string& file = r.nextFile;
-  file.assign("serif.serifdata_").append(*fid);
+  assignModuleName(file, ModuleKind::Scene, *fid);
   auto script = rt.loader.reload<serif::SceneScript>(file, "scene script");
   rt.loader.forget(file);
   // The new state is whole before the old scene goes, in case its view's end reaches us.
@@ -91,7 +92,7 @@ void StoryView_enter(std::shared_ptr<StoryViewObject> view) {
 void StoryView_finishSequence(long long seqid) {
   StoryRunner& r = runtime().story;
   EntryPointCall call(r);
-  debugLog("StoryView_finishSequence() %d", seqid);
+  logLine("StoryView_finishSequence() %d", seqid);
   _execSeq(r);
 }
 

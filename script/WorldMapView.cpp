@@ -2,7 +2,7 @@
 // the host contract's, word for word, "2nd" too: tests and hosts match them.
 #include "coordscript/world_map_view.h"
 
-#include "coordscript/log.h"
+#include "script/log_line.h"
 #include "script/text/worlds.h"
 
 namespace coord {
@@ -36,13 +36,13 @@ const WorldMapInfo& worldMapInfo() {
 
 }  // namespace
 
-void WorldMapView_enter(WorldMapViewObject& /*view*/) { debugLog("WorldMapView_enter() 2nd"); }
+void WorldMapView_enter(WorldMapViewObject& /*view*/) { logLine("WorldMapView_enter() 2nd"); }
 
 const WorldMapInfo& WorldMapView_getWorldMapInfo() {
-  debugLog("WorldMapView_getWorldMapInfo()");
+  logLine("WorldMapView_getWorldMapInfo()");
   return worldMapInfo();
 }
 
-void WorldMapView_exit() { debugLog("WorldMapView_exit()"); }
+void WorldMapView_exit() { logLine("WorldMapView_exit()"); }
 
 }  // namespace coord

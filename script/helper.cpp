@@ -1,6 +1,7 @@
 // debugLog: printf-style "%d", "%s" and "%%", checked against the arguments before
 // anything is printed. Every story sequence writes a line, so the line is built in place:
-// literal runs copied whole, numbers formatted straight into it.
+// literal runs copied whole, numbers formatted straight into it. The lines go to the
+// package's console, runtime().log.
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,7 +10,9 @@
 
 #include "coordscript/error.h"
 #include "coordscript/log.h"
+#include "platform/console.h"
 #include "script/number_text.h"
+#include "script/runtime.h"
 
 namespace coord {
 namespace {
@@ -99,11 +102,15 @@ void appendS(Line& out, std::size_t n, const LogArg* a) {
 
 void detail::noFormat() { badArgument(1, "string", nullptr); }
 
-void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
+void detail::printLogLine(std::string_view line) { platform::writeLine(runtime().log, line); }
+
+void setLogSink(LogSink sink) { platform::installSink(runtime().log, std::move(sink)); }
+
+void detail::debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
   const char* p = format.data();
   const char* const end = p + format.size();
   const auto* pc = p == end ? nullptr : static_cast<const char*>(std::memchr(p, '%', format.size()));
-  if (!pc) return detail::printLogLine(format);
+  if (!pc) return platform::writeLine(runtime().log, format);
   Line line;
   const LogArg* next = args.begin();
   std::size_t argNo = 2;  // the format is argument #1
@@ -131,7 +138,7 @@ void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args) {
       break;
     }
   }
-  detail::printLogLine(line.view());
+  platform::writeLine(runtime().log, line.view());
 }
 
 }  // namespace coord

@@ -1,4 +1,4 @@
-// The one instance of the package's state, and the accessors that reach it.
+// The one instance of the package's state.
 #include "script/runtime.h"
 
 namespace coord {
@@ -6,21 +6,9 @@ namespace coord {
 // Never deleted (see runtime()); still reachable at exit, so no leak is reported.
 Runtime* gRuntime = nullptr;
 
-namespace detail {
-LogSinkSlot* gLogSinkSlot = nullptr;
-LogSinkSlot& makeLogSinkSlot() { return runtime().log; }
-}  // namespace detail
-
 Runtime& makeRuntime() {
-  if (!gRuntime) {
-    gRuntime = new Runtime;
-    detail::gLogSinkSlot = &gRuntime->log;
-  }
+  if (!gRuntime) gRuntime = new Runtime;
   return *gRuntime;
 }
-
-namespace platform {
-ModuleLoader& ModuleLoader::global() { return runtime().loader; }
-}  // namespace platform
 
 }  // namespace coord

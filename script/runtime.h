@@ -1,6 +1,7 @@
 // The package's state, all of it in one place: the story runner, the held map module,
 // the character cache, the module loader, the log sink, the clock and the generator.
-// The entry points and the platform's accessors work on runtime(), the one instance.
+// The entry points work on runtime(), the one instance, and hand the platform the
+// pieces it works on (runtime().loader, runtime().log).
 #pragma once
 
 #include <map>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "coordscript/log.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/module_loader.h"
 #include "platform/random.h"
 
@@ -62,7 +63,7 @@ struct CharacterCache {
 
 struct Runtime {
   platform::ModuleLoader loader;
-  detail::LogSinkSlot log;
+  platform::LogSinkSlot log;
   platform::Clock clock;
   platform::Random random;
   StoryRunner story;

@@ -16,6 +16,7 @@
 #include "platform/module_loader.h"
 #include "script/map/map_module.h"
 #include "script/npc/character.h"
+#include "script/runtime.h"
 #include "tests/held_modules.h"
 #include "tests/npc_test_support.h"
 #include "tests/scene_staging.h"
@@ -54,10 +55,10 @@ const std::vector<SpokenLine>& characterLines() {
   static const std::vector<SpokenLine> lines = [] {
     LogCapture quiet;
     std::vector<SpokenLine> out;
-    for (const auto& held : heldModules("npc.npcdata_")) {
+    for (const auto& held : heldModuleIds(ModuleKind::Character)) {
       const int id = std::stoi(held);
       const auto module =
-          std::dynamic_pointer_cast<npc::CharacterModule>(platform::ModuleLoader::global().load("npc.npcdata_" + held));
+          std::dynamic_pointer_cast<npc::CharacterModule>(runtime().loader.load(moduleName(ModuleKind::Character, held)));
       if (!module) continue;
       for (const auto& l : module->getSerifTable())
         out.push_back({"character " + std::to_string(id) + " " + std::string(textOf(l.id)), id, "", std::string(l.serif)});
@@ -81,9 +82,9 @@ const std::vector<SpokenLine>& mapLines() {
   static const std::vector<SpokenLine> lines = [] {
     static const std::regex tag("</?[a-z]+>");
     std::vector<SpokenLine> out;
-    for (const auto& world : heldModules("map.mapdata_")) {
+    for (const auto& world : heldModuleIds(ModuleKind::Map)) {
       const auto module =
-          std::dynamic_pointer_cast<map::MapModule>(platform::ModuleLoader::global().load("map.mapdata_" + world));
+          std::dynamic_pointer_cast<map::MapModule>(runtime().loader.load(moduleName(ModuleKind::Map, world)));
       if (!module) continue;
       for (const auto& [eid, stage] : module->stageinfo) {
         const std::string at = "mapdata_" + world + " stage " + std::to_string(eid);

@@ -9,10 +9,6 @@
 namespace coord::testing {
 
 // The fresh state is whole before the old one goes, in case an end reaches the package.
-void resetRuntime() {
-  auto* fresh = new Runtime;
-  detail::gLogSinkSlot = &fresh->log;
-  delete std::exchange(gRuntime, fresh);
-}
+void resetRuntime() { delete std::exchange(gRuntime, new Runtime); }
 
 }  // namespace coord::testing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "coordscript/error.h"
+#include "script/log_line.h"
 #include "tests/log_capture.h"
 
 namespace coord {
@@ -196,6 +197,49 @@ LogSink into(std::vector<std::string>& lines) {
   return [&lines](std::string_view l) { lines.emplace_back(l); };
 }
 }  // namespace sink
+
+// The package's own formats are checked as it compiles (script/log_line.h): the check
+// refuses what debugLog would refuse when it runs, and takes every line the package writes.
+template <class... Args>
+const char* misfitFor(std::string_view format) {
+  constexpr char kinds[] = {detail::logArgKind<Args>()..., '\0'};
+  return detail::logFormatMisfit(format, std::string_view(kinds, sizeof...(Args)));
+}
+
+TEST(PackageLogFormats, TheCompileTimeCheckRefusesWhatDebugLogWouldRefuse) {
+  struct Case {
+    std::string_view format;
+    const char* (*check)(std::string_view);
+    const char* misfit;  // null: it fits
+  };
+  enum class Kind : int { A = 1 };
+  const Case cases[] = {
+      {"StoryView_enter()", misfitFor<>, nullptr},
+      {"100%% done", misfitFor<>, nullptr},
+      {"seq%d", misfitFor<int>, nullptr},
+      {"seq%d", misfitFor<Kind>, nullptr},
+      {"seq%d", misfitFor<unsigned long long>, nullptr},
+      {"NpcData init %s", misfitFor<std::string>, nullptr},
+      {"NpcData init %s", misfitFor<char[6]>, nullptr},
+      {"id %s", misfitFor<long long>, nullptr},
+      {"id %s", misfitFor<double>, nullptr},
+      {"MapView_getStageInfo() %d %d %d", misfitFor<long long, long long, long long>, nullptr},
+      {"id %d", misfitFor<std::string_view>, "%d for an argument that is no whole number"},
+      {"id %d", misfitFor<double>, "%d for an argument that is no whole number"},
+      {"id %d", misfitFor<bool>, "an argument that is no number and no text"},
+      {"id %s", misfitFor<std::nullptr_t>, "an argument that is no number and no text"},
+      {"id %d", misfitFor<>, "more conversions than arguments"},
+      {"id %d %d", misfitFor<int>, "more conversions than arguments"},
+      {"id", misfitFor<int>, "more arguments than conversions"},
+      {"id %x", misfitFor<int>, "a conversion other than %d, %s and %%"},
+      {"id %", misfitFor<>, "the format ends in a lone '%'"},
+      {"id %d%", misfitFor<int>, "the format ends in a lone '%'"},
+  };
+  for (const auto& c : cases) {
+    const char* got = c.check(c.format);
+    EXPECT_EQ(got ? std::string(got) : "fits", c.misfit ? std::string(c.misfit) : "fits") << c.format;
+  }
+}
 
 TEST_F(LogTest, ASinkThatReplacesItselfRunsToTheEndOfItsCall) {
   using namespace sink;

@@ -14,6 +14,7 @@
 #include "coordscript/map_enum.h"
 #include "coordscript/world_map_view.h"
 #include "script/map/map_module.h"
+#include "script/runtime.h"
 #include "tests/held_modules.h"
 #include "tests/log_capture.h"
 #include "tests/text_measure.h"
@@ -34,7 +35,7 @@ constexpr std::string_view kIdeographicSpace = "\xe3\x80\x80";
 
 std::vector<std::string> mapModuleNames() {
   std::vector<std::string> out;
-  for (const auto& world : testing::heldModules("map.mapdata_")) out.push_back("map.mapdata_" + world);
+  for (const auto& world : testing::heldModuleIds(ModuleKind::Map)) out.push_back(moduleName(ModuleKind::Map, world));
   return out;
 }
 
@@ -42,7 +43,7 @@ long long worldOf(const std::string& name) { return std::stoll(name.substr(12));
 
 // A freshly built module, as the loader would give it after forgetting it.
 std::shared_ptr<MapModule> freshModule(const std::string& name) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   loader.forget(name);
   auto m = loader.load<MapModule>(name, "map module");
   loader.forget(name);
@@ -366,7 +367,7 @@ TEST(MapStageIds, OneNumberSpaceOverAllModules) {
       EXPECT_TRUE(fresh) << id << " is held by " << it->second << " and " << name;
     }
   }
-  EXPECT_FALSE(platform::ModuleLoader::global().exists("map.mapdata_107"));
+  EXPECT_FALSE(runtime().loader.exists("map.mapdata_107"));
   if (names.size() == 13) {
     EXPECT_EQ(owner.size(), 213u);
     EXPECT_EQ(owner.begin()->first, 2001);

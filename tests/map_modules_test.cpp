@@ -14,6 +14,8 @@
 
 #include "platform/module_loader.h"
 #include "script/map/map_module.h"
+#include "script/module_names.h"
+#include "script/runtime.h"
 #include "script/text/chapter2.h"
 #include "script/text/chapter3.h"
 #include "script/text/chapter4.h"
@@ -273,7 +275,7 @@ const std::vector<EventStageRow> kEventStages = {
 using coord::testing::codePointCount;
 
 std::shared_ptr<MapModule> load(std::string_view name) {
-  return coord::platform::ModuleLoader::global().load<MapModule>(name, "map module");
+  return coord::runtime().loader.load<MapModule>(name, "map module");
 }
 
 struct Tagged {
@@ -708,7 +710,7 @@ TEST(MapModules, EventStages) {
   for (const auto& row : kEventStages) {
     SCOPED_TRACE(row.id);
     const int world = worldOf.at(row.id);
-    const auto m = load("map.mapdata_" + std::to_string(world));
+    const auto m = load(coord::moduleName(coord::ModuleKind::Map, world));
     const auto s = m->getStageInfo(row.id, 10);
     ASSERT_TRUE(s);
     EXPECT_EQ(m->getStageInfo(row.hardId, 20), s);  // the very record
@@ -808,7 +810,21 @@ TEST(MapModules, EveryBuiltInModuleIsFoundByName) {
   const auto builtins = coord::platform::builtinModules();
   EXPECT_TRUE(
       std::is_sorted(builtins.begin(), builtins.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
-  for (const auto& e : builtins) EXPECT_TRUE(coord::platform::ModuleLoader::global().exists(e.name)) << e.name;
+  for (const auto& e : builtins) EXPECT_TRUE(coord::runtime().loader.exists(e.name)) << e.name;
+}
+
+// The compiled-in table (cmake/Modules.cmake) and the names the package asks for
+// (script/module_names.h) agree: every built-in module is a kind's prefix and an id,
+// and every kind has modules.
+TEST(ModuleNames, EveryBuiltInModuleIsAKindsPrefixAndAnId) {
+  std::size_t held = 0;
+  for (const auto kind : coord::kModuleKinds) {
+    const auto ids = coord::heldModuleIds(kind);
+    EXPECT_FALSE(ids.empty()) << coord::modulePrefix(kind);
+    for (const auto& id : ids) EXPECT_FALSE(id.empty()) << coord::modulePrefix(kind);
+    held += ids.size();
+  }
+  EXPECT_EQ(held, coord::platform::builtinModules().size()) << "a module named by no kind";
 }
 
 }  // namespace

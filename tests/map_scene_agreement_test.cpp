@@ -11,6 +11,7 @@
 
 #include "coordscript/world_map_view.h"
 #include "script/map/map_module.h"
+#include "script/runtime.h"
 #include "tests/held_modules.h"
 #include "tests/log_capture.h"
 #include "tests/scene_recorder.h"
@@ -34,7 +35,7 @@ constexpr int kBattleLookDiffers = 2209;
 const std::set<int> kScenesDisagreeOnTitle = {2012};
 
 bool held(std::string_view fid) {
-  return platform::ModuleLoader::global().exists("serif.serifdata_" + std::string(fid));
+  return runtime().loader.exists(moduleName(ModuleKind::Scene, fid));
 }
 
 struct Played {
@@ -78,7 +79,7 @@ Played play(std::string_view fid) {
 
 std::vector<std::string> mapModuleNames() {
   std::vector<std::string> out;
-  for (const auto& world : heldModules("map.mapdata_")) out.push_back("map.mapdata_" + world);
+  for (const auto& world : heldModuleIds(ModuleKind::Map)) out.push_back(moduleName(ModuleKind::Map, world));
   return out;
 }
 
@@ -94,7 +95,7 @@ class StageAgreesWithItsScenes : public ::testing::TestWithParam<std::string> {}
 TEST_P(StageAgreesWithItsScenes, ForEveryHeldScene) {
   const std::string name = GetParam();
   const long long world = std::stoll(name.substr(12));
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   loader.forget(name);
   auto m = loader.load<map::MapModule>(name, "map module");
   loader.forget(name);

@@ -15,6 +15,7 @@
 #include "coordscript/map_enum.h"
 #include "coordscript/world_map_view.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "tests/log_capture.h"
 #include "tests/package_hooks.h"
 #include "tests/text_measure.h"
@@ -190,7 +191,7 @@ TEST_F(MapViewTest, MissingWorldWithNothingHeldLeavesNothingHeld) {
 
 // A module by the right name that is not a map module is refused like a missing one.
 TEST_F(MapViewTest, ModuleOfAnotherKindIsRefused) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   loader.define("map.mapdata_998", [] { return std::make_shared<platform::Module>(); });
   MapView_getMapInfo(100, 10);
   take();
@@ -310,11 +311,11 @@ TEST(WorldMapView, EntriesInOrderWithTheirPlacesAndLengths) {
 TEST(WorldMapView, EveryListedWorldButChapter7HasAMapModule) {
   const auto& list = quietWorldMapInfo().worldInfo;
   for (const auto& e : list) {
-    const std::string name = "map.mapdata_" + std::to_string(e.chapterID);
+    const std::string name = moduleName(ModuleKind::Map, e.chapterID);
     if (e.chapterID == 107) {
-      EXPECT_FALSE(platform::ModuleLoader::global().exists(name));
+      EXPECT_FALSE(runtime().loader.exists(name));
     } else if (e.chapterID <= 101) {  // the others arrive with their own maps
-      EXPECT_TRUE(platform::ModuleLoader::global().exists(name)) << name;
+      EXPECT_TRUE(runtime().loader.exists(name)) << name;
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "coordscript/error.h"
 #include "coordscript/npc_enum.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "script/npc/character.h"
 #include "script/text/shared_lines.h"
 #include "tests/npc_test_support.h"
@@ -79,7 +80,7 @@ std::shared_ptr<platform::Module> makeNotACharacter() { return std::make_shared<
 
 class NpcLoader : public ::testing::Test {
  protected:
-  platform::ModuleLoader& loader = platform::ModuleLoader::global();
+  platform::ModuleLoader& loader = runtime().loader;
   LogCapture log;
 };
 
@@ -332,14 +333,14 @@ std::optional<BalloonOffsets> expectedBalloons(int id, int side) {
 }
 
 std::shared_ptr<npc::CharacterModule> moduleOf(int id) {
-  return platform::ModuleLoader::global().load<npc::CharacterModule>("npc.npcdata_" + std::to_string(id), "character");
+  return runtime().loader.load<npc::CharacterModule>(moduleName(ModuleKind::Character, id), "character");
 }
 
 TEST(NpcCharacters, EveryModuleHoldsItsOffsetsAndLines) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   std::vector<int> held;
   for (int id = -1000; id <= 100; ++id)
-    if (loader.exists("npc.npcdata_" + std::to_string(id))) held.push_back(id);
+    if (loader.exists(moduleName(ModuleKind::Character, id))) held.push_back(id);
   std::vector<int> cast;
   for (const auto& row : kCast) cast.push_back(row.id);
   EXPECT_EQ(held, cast);  // none for 39, 43, 99 or the avatar

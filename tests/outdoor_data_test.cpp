@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "coordscript/npc_data.h"
-#include "tests/package_hooks.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "script/npc/character.h"
 #include "tests/npc_test_support.h"
+#include "tests/package_hooks.h"
 
 namespace coord {
 namespace {
@@ -113,7 +114,7 @@ TEST(OutdoorTables, SharedClipsSpeakTheSameWords) {
   };
   std::map<std::string, std::string> characterLines;
   for (int id = 1; id <= 5; ++id) {
-    auto module = platform::ModuleLoader::global().load<npc::CharacterModule>("npc.npcdata_" + std::to_string(id), "c");
+    auto module = runtime().loader.load<npc::CharacterModule>(moduleName(ModuleKind::Character, id), "c");
     LogCapture quiet;
     for (const auto& l : module->getSerifTable())
       if (l.soundfile) characterLines.emplace(*l.soundfile, l.serif);

@@ -24,13 +24,13 @@ struct LoaderTestAccess {
 namespace coord::testing {
 
 // How many times the loader built a module, for tests of the loaders' reloading.
-inline int buildCount(std::string_view name, const platform::ModuleLoader& loader = platform::ModuleLoader::global()) {
+inline int buildCount(std::string_view name, const platform::ModuleLoader& loader = runtime().loader) {
   const auto* slot = platform::LoaderTestAccess::slot(loader, name);
   return slot ? slot->builds : 0;
 }
 
 // Whether the loader keeps a built copy of the module.
-inline bool isLoaded(std::string_view name, const platform::ModuleLoader& loader = platform::ModuleLoader::global()) {
+inline bool isLoaded(std::string_view name, const platform::ModuleLoader& loader = runtime().loader) {
   const auto* slot = platform::LoaderTestAccess::slot(loader, name);
   return slot && slot->module;
 }

@@ -28,7 +28,7 @@ TEST(FreshRuntime, AResetLetsGoOfWhatThePackageHeldAndStartsOver) {
   auto lines = std::make_shared<std::vector<std::string>>();
   const std::weak_ptr<std::vector<std::string>> sinkState = lines;
   setLogSink([lines](std::string_view l) { lines->emplace_back(l); });
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   loader.define("map.mapdata_997", [] { return std::make_shared<platform::Module>(); });
   auto view = std::make_shared<testing::RecordingView>("0_3s");
   const std::weak_ptr<testing::RecordingView> played = view;
@@ -41,8 +41,8 @@ TEST(FreshRuntime, AResetLetsGoOfWhatThePackageHeldAndStartsOver) {
   testing::resetRuntime();
   EXPECT_TRUE(played.expired()) << "the view of the last enter outlived the reset";
   EXPECT_TRUE(sinkState.expired()) << "the log sink outlived the reset";
-  EXPECT_FALSE(platform::ModuleLoader::global().exists("map.mapdata_997"));
-  EXPECT_TRUE(platform::ModuleLoader::global().exists("map.mapdata_100"));
+  EXPECT_FALSE(runtime().loader.exists("map.mapdata_997"));
+  EXPECT_TRUE(runtime().loader.exists("map.mapdata_100"));
 
   std::vector<std::string> log;
   setLogSink([&](std::string_view l) { log.emplace_back(l); });

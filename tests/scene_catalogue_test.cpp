@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/module_loader.h"
+#include "script/runtime.h"
 #include "script/text/chapter1.h"
 #include "script/text/chapter2.h"
 #include "script/text/chapter3.h"
@@ -192,11 +193,11 @@ TEST(SceneCatalogueRows, EveryRowNamesAHeldScene) {
 // The runner takes any answer but a function as the end of a scene: no sequence answers
 // before the first or after the row's last.
 TEST(SceneSequences, NumbersOutsideTheSceneAnswerNothing) {
-  auto& loader = platform::ModuleLoader::global();
+  auto& loader = runtime().loader;
   for (const auto& fid : heldScenes()) {
     const SceneFacts* f = factsOf(fid);
     if (!f) continue;  // the catalogue test names it
-    const std::string name = "serif.serifdata_" + fid;
+    const std::string name = moduleName(ModuleKind::Scene, fid);
     loader.forget(name);
     auto script = loader.load<serif::SceneScript>(name, "scene script");
     const long long n = f->sequences;

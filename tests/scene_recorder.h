@@ -10,6 +10,8 @@
 
 #include "coordscript/host/story_view.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
+#include "script/runtime.h"
 #include "script/serif/scene.h"
 
 namespace coord::testing {
@@ -95,8 +97,8 @@ inline std::string describe(const StoryCommandParams& p) {
 
 // Loads a scene module afresh and runs every sequence on a recording view.
 inline std::shared_ptr<RecordingView> playScene(std::string_view fid, int* sequences = nullptr) {
-  auto& loader = platform::ModuleLoader::global();
-  std::string name = "serif.serifdata_" + std::string(fid);
+  auto& loader = runtime().loader;
+  std::string name = moduleName(ModuleKind::Scene, fid);
   loader.forget(name);
   auto script = loader.load<serif::SceneScript>(name, "scene script");
   auto view = std::make_shared<RecordingView>(std::string(fid));

@@ -14,6 +14,7 @@
 #include "coordscript/log.h"
 #include "coordscript/serif_enum.h"
 #include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "tests/scene_recorder.h"
 
 namespace coord::testing {
@@ -95,10 +96,9 @@ const Scenes& played() {
   static const Scenes s = [] {
     Scenes out;
     setLogSink([](std::string_view) {});
-    for (const auto& m : platform::builtinModules()) {
-      if (!m.name.starts_with("serif.serifdata_")) continue;
+    for (const auto& fid : heldModuleIds(ModuleKind::Scene)) {
       ++out.scenes;
-      for (const auto& c : playScene(m.name.substr(16))->commands) {
+      for (const auto& c : playScene(fid)->commands) {
         auto& sent = out.commands[std::string(nameOf(c.id))];
         const Keys keys = keysOf(c.params);
         sent.id = static_cast<int>(c.id);

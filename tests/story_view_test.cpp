@@ -35,7 +35,7 @@ std::shared_ptr<platform::Module> makeNotAScene() { return std::make_shared<plat
 class StoryViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& loader = platform::ModuleLoader::global();
+    auto& loader = runtime().loader;
     loader.define("serif.serifdata_t_three", &makeThree);
     loader.define("serif.serifdata_t_other", &makeOther);
     loader.define("serif.serifdata_t_module", &makeNotAScene);

@@ -16,8 +16,6 @@ namespace coord {
 // One log argument: nothing, a whole number (signed or not), a number or a text.
 using LogArg = std::variant<std::monostate, long long, unsigned long long, double, std::string_view>;
 
-void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
-
 // Where the lines go. The default sink writes each line to standard output; a host may
 // install its own (an empty function restores the default). A sink may call setLogSink
 // itself: the replacement takes effect once the sink's call returns.
@@ -35,13 +33,7 @@ namespace coord {
 // that every sequence writes go the short way.
 template <class... Args>
 [[gnu::always_inline]] inline void debugLog(std::string_view format, const Args&... args) {
-  if constexpr (sizeof...(Args) == 0) {
-    detail::logFixed(format);
-  } else if constexpr (sizeof...(Args) == 1 && (detail::kLogsAsInteger<Args> && ...)) {
-    detail::logInteger(format, detail::logWhole(args)...);
-  } else {
-    debugLogArgs(format, {detail::logArg(args)...});
-  }
+  detail::writeLog<detail::ToConsole>(format, args...);
 }
 
 // A format given as a C string. A null one is a call without a format: it fails with

@@ -1,11 +1,11 @@
 #include "script/npc/character.h"
 
-#include "coordscript/log.h"
+#include "script/log_line.h"
 
 namespace coord::npc {
 
 std::span<const SerifEntry> CharacterModule::getSerifTable() const {
-  if (mLog == AccessLog::Logged) debugLog("M.getSerifTable");
+  if (mLog == AccessLog::Logged) logLine("M.getSerifTable");
   return mSerif;
 }
 

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "coordscript/host/story_view.h"
-#include "coordscript/log.h"
 #include "coordscript/serif_enum.h"
 #include "coordscript/story_command.h"
 #include "platform/module_loader.h"
+#include "script/log_line.h"
 #include "script/serif/scene_values.h"
 
 namespace coord::serif {
@@ -64,7 +64,7 @@ class SceneScript final : public platform::Module, public std::enable_shared_fro
     return seqid >= 1 && seqid <= static_cast<long long>(mTable.sequenceCount());
   }
   void runSequence(int seqid) const {
-    debugLog("seq%d", seqid);
+    logLine("seq%d", seqid);
     const auto commands = mTable.sequence(static_cast<std::size_t>(seqid));
     if (commands.empty()) return;
     if (!mStoryView) noStoryView(seqid);

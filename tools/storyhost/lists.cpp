@@ -16,19 +16,11 @@
 #include "coordscript/npc_data.h"
 #include "coordscript/story_view.h"
 #include "coordscript/world_map_view.h"
-#include "platform/module_loader.h"
+#include "script/module_names.h"
 #include "tools/storyhost/storyhost.h"
 
 namespace storyhost {
 namespace {
-
-// The names of the compiled-in modules that start with `prefix`, without it.
-std::vector<std::string> heldModules(std::string_view prefix) {
-  std::vector<std::string> out;
-  for (const auto& m : coord::platform::builtinModules())
-    if (m.name.starts_with(prefix)) out.emplace_back(m.name.substr(prefix.size()));
-  return out;
-}
 
 // A world's stage ids on a difficulty, or none when the world has no map module.
 std::optional<std::vector<int>> stageIds(int world, coord::MAP_DIFFCULTY difficulty) {
@@ -150,7 +142,7 @@ int scenes() {
     }
   });
 
-  const auto held = heldModules("serif.serifdata_");
+  const auto held = coord::heldModuleIds(coord::ModuleKind::Scene);
   const std::set<std::string, std::less<>> heldSet(held.begin(), held.end());
   std::cout << pad("scene", 11) << pad("stages", 11) << pad("world", 7) << "step\n";
   for (const auto& fid : order) {
@@ -197,7 +189,7 @@ int worlds() {
 std::map<int, std::map<std::string, int>> storyCast() {
   const SilentLog silent;
   auto cast = std::make_shared<Cast>();
-  for (const auto& fid : heldModules("serif.serifdata_")) {
+  for (const auto& fid : coord::heldModuleIds(coord::ModuleKind::Scene)) {
     auto view = std::make_shared<CastView>(fid, cast);
     coord::StoryView_enter(view);
     while (!view->finished) coord::StoryView_finishSequence(view->closed);
@@ -208,7 +200,7 @@ std::map<int, std::map<std::string, int>> storyCast() {
 int characters() {
   const SilentLog silent;
   std::vector<int> ids;
-  for (const auto& name : heldModules("npc.npcdata_")) ids.push_back(std::stoi(name));
+  for (const auto& name : coord::heldModuleIds(coord::ModuleKind::Character)) ids.push_back(std::stoi(name));
   std::sort(ids.begin(), ids.end());
   // A character's name is the one the scenes give it most; one who only battles goes by
   // the rival name of its stages.

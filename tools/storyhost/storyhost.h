@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "coordscript/error.h"
+#include "script/module_names.h"
 
 namespace coord {
 struct MapInfo;
@@ -93,7 +94,7 @@ auto forScene(const std::string& fid, Call call) -> decltype(call()) {
   try {
     return call();
   } catch (const coord::ScriptError&) {
-    if (!holdsModule("serif.serifdata_" + fid)) noScene(fid);
+    if (!holdsModule(coord::moduleName(coord::ModuleKind::Scene, fid))) noScene(fid);
     throw;
   }
 }
@@ -103,7 +104,7 @@ auto forWorld(long long world, Call call) -> decltype(call()) {
   try {
     return call();
   } catch (const coord::ScriptError&) {
-    if (!holdsModule("map.mapdata_" + std::to_string(world))) noWorld(world);
+    if (!holdsModule(coord::moduleName(coord::ModuleKind::Map, world))) noWorld(world);
     throw;
   }
 }
@@ -113,7 +114,7 @@ auto forCharacter(long long npcid, Call call) -> decltype(call()) {
   try {
     return call();
   } catch (const coord::ScriptError&) {
-    if (!holdsModule("npc.npcdata_" + std::to_string(npcid))) noCharacter(npcid);
+    if (!holdsModule(coord::moduleName(coord::ModuleKind::Character, npcid))) noCharacter(npcid);
     throw;
   }
 }

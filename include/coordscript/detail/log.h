@@ -1,55 +1,26 @@
-// The inside of the package's log, included by coordscript/log.h: the installed sink and
-// the inline fast path that keeps the lines of every story sequence cheap. A host calls
-// none of it; include coordscript/log.h, not this.
+// The inside of debugLog, included by coordscript/log.h: the inline fast path that keeps
+// the lines of every story sequence cheap. A host calls none of it; include
+// coordscript/log.h, not this.
 #pragma once
 
 #include <charconv>
 #include <cstddef>
-#include <optional>
+#include <initializer_list>
 #include <string_view>
 #include <type_traits>
 
 namespace coord::detail {
 
-// The installed sink, empty for standard output; set only through setLogSink. While
-// the sink runs, a replacement waits in `pending` until its outermost call returns.
-struct LogSinkSlot {
-  LogSink sink;
-  int running = 0;
-  std::optional<LogSink> pending;
-};
-// The package's slot; it lives with the rest of the package's state, which sets this
-// pointer when it is made. Read inline, as every story sequence writes two lines.
-extern LogSinkSlot* gLogSinkSlot;
-LogSinkSlot& makeLogSinkSlot();
-[[gnu::always_inline]] inline LogSinkSlot& logSinkSlot() {
-  if (LogSinkSlot* slot = gLogSinkSlot) [[likely]]
-    return *slot;
-  return makeLogSinkSlot();
-}
-void printToStdout(std::string_view line);
-void installPendingSink(LogSinkSlot& slot);
-
-class SinkCall {
- public:
-  explicit SinkCall(LogSinkSlot& slot) : mSlot(slot) { ++mSlot.running; }
-  ~SinkCall() {
-    if (--mSlot.running == 0 && mSlot.pending) installPendingSink(mSlot);
-  }
-  SinkCall(const SinkCall&) = delete;
-  SinkCall& operator=(const SinkCall&) = delete;
-
- private:
-  LogSinkSlot& mSlot;
+// Hands a finished line to the package's console (the host's sink, or standard output).
+// The one call out of line: where the lines go is the package's own business.
+void printLogLine(std::string_view line);
+struct ToConsole {
+  static void print(std::string_view line) { printLogLine(line); }
 };
 
-// Hands a finished line to the console. Inline, as every story sequence writes two.
-[[gnu::always_inline]] inline void printLogLine(std::string_view line) {
-  LogSinkSlot& slot = logSinkSlot();
-  if (!slot.sink) return printToStdout(line);
-  SinkCall call(slot);
-  slot.sink(line);
-}
+// Any line but the short forms below: checks the arguments against the format, then
+// prints. A call whose arguments do not fit throws a ScriptError and prints nothing.
+void debugLogArgs(std::string_view format, std::initializer_list<LogArg> args);
 
 [[noreturn]] void noFormat();
 
@@ -70,12 +41,13 @@ template <class T>
 // The forms of the lines every story sequence writes: a fixed text, or one "%d" with a
 // whole number. Built in the caller, so that a literal format is looked through at
 // compile time; any other form goes to debugLogArgs.
+template <class Out>
 [[gnu::always_inline]] inline void logFixed(std::string_view format) {
-  if (format.find('%') == std::string_view::npos) return printLogLine(format);
+  if (format.find('%') == std::string_view::npos) return Out::print(format);
   debugLogArgs(format, {});
 }
 
-template <class I>
+template <class Out, class I>
 [[gnu::always_inline]] inline void logInteger(std::string_view format, I value) {
   constexpr std::size_t kLine = 240, kNumber = 20;  // kNumber: the length of LLONG_MIN or ULLONG_MAX
   const std::size_t at = format.find('%');
@@ -85,11 +57,10 @@ template <class I>
     format.copy(line, at);
     char* end = std::to_chars(line + at, line + at + kNumber, value).ptr;
     end += format.copy(end, format.size() - at - 2, at + 2);
-    return printLogLine(std::string_view(line, static_cast<std::size_t>(end - line)));
+    return Out::print(std::string_view(line, static_cast<std::size_t>(end - line)));
   }
   debugLogArgs(format, {LogArg(value)});
 }
-
 
 // One argument of debugLog as the log takes it: integers and enumerations as whole
 // numbers (unsigned ones unsigned), other numbers as they are, texts as views (a null
@@ -113,6 +84,19 @@ template <class A>
     return a ? LogArg(std::string_view(a)) : LogArg(std::monostate{});
   } else {
     return std::string_view(a);
+  }
+}
+
+// Formats one line and hands it to Out::print; the fixed lines and the one-number lines
+// that every sequence writes go the short way.
+template <class Out, class... Args>
+[[gnu::always_inline]] inline void writeLog(std::string_view format, const Args&... args) {
+  if constexpr (sizeof...(Args) == 0) {
+    logFixed<Out>(format);
+  } else if constexpr (sizeof...(Args) == 1 && (kLogsAsInteger<Args> && ...)) {
+    logInteger<Out>(format, logWhole(args)...);
+  } else {
+    debugLogArgs(format, {logArg(args)...});
   }
 }
 
