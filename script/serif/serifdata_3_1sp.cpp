@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
   /* 32 */ seq(line({.text = "なんだか、果たし状みたい……", .afterclose = true}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 6}))),
   /* 33 */ seq(line({.text = "ラボの主任を決めたいんだ", .file = "4_76", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 7}))),
-  /* 34 */ seq(line({.text = "……ふふ。前から、ずっと\n決めてみたかったんだ", .file = "4_77", .afterclose = false},
+  /* 34 */ seq(line({.text = "……ふふ。前から、ずっと\nやってみたかったんだ", .file = "4_77", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SLEEP, .type = 7}))),
   /* 35 */ seq(line({.text = "勝った人が、ラボの主任。\nシンプルだろう？", .file = "4_78", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 7}))),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    kAkira.as(kStage2RivalName, RIGHT, {.emotion = SAD, .balloon = 7, .type = 6}))),
   /* 4 */ seq(line({.text = "キミのコーデ、まっすぐで\n気持ちよかったよ", .afterclose = false},
                    kAkira.as(kStage2RivalName, RIGHT, {.emotion = NORMAL1, .type = 6}))),
-  /* 5 */ seq(line({.text = "騎士の名にかけて、この通りを\n通してあげよう", .afterclose = false},
+  /* 5 */ seq(line({.text = "騎士の名にかけて、\nキミをこの先へ通そう", .afterclose = false},
                    kAkira.as(kStage2RivalName, RIGHT, {.emotion = SMILE, .type = 6}))),
   /* 6 */ seq(line({.text = "パレードの先頭で、\n団長がキミを待っている", .afterclose = true},
                    kAkira.as(kStage2RivalName, RIGHT, {.emotion = SMILE, .type = 6}))),

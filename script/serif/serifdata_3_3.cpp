@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kParadeLeader.at(RIGHT))),
   /* 24 */ seq(line({.text = "だが、ただ歩くだけの者は\nこの列には入れん！", .afterclose = true},
                     kParadeLeader.at(RIGHT))),
-  /* 25 */ seq(line({.text = "それって、わたしでも加われるんですか！？", .afterclose = true},
+  /* 25 */ seq(line({.text = "じゃあ、どうすれば列に加われるんですか！？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 26 */ seq(unset(kParadeLeader.on(RIGHT))),
   /* 27 */ seq(set(kMiruru.on(RIGHT))),

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL1))),
   /* 16 */ seq(line({.text = "いってらっしゃい", .afterclose = false},
                     kMirrorGirl.at(RIGHT))),
-  /* 17 */ seq(line({.text = "また、鏡の前で会いましょう", .afterclose = true},
+  /* 17 */ seq(line({.text = "鏡をのぞいたら、思い出してね", .afterclose = true},
                     kMirrorGirl.at(RIGHT, {.balloon = 9}))),
   /* 18 */ seq(fadeOut()));
 }  // namespace

@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 5}))),
   /* 19 */ seq(unset(kRena.on(RIGHT, {.type = 8}))),
   /* 20 */ seq(set(kMio.on(RIGHT, {.type = 5}))),
-  /* 21 */ seq(line({.text = "ねえ、撮影の日は\nいっしょに来てくれる？", .file = "3_67", .afterclose = true},
+  /* 21 */ seq(line({.text = "ねえ、撮影の日は\nいっしょに行こうね", .file = "3_67", .afterclose = true},
                     kMio.at(RIGHT, {.emotion = SMILE, .balloon = 5, .type = 5}))),
   /* 22 */ seq(unset(kMe.on(LEFT))),
   /* 23 */ seq(set(kRena.on(LEFT, {.type = 8}))),

@@ -91,7 +91,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 8}))),
   /* 50 */ seq(unset(kMe.on(LEFT))),
   /* 51 */ seq(set(kRena.on(LEFT, {.type = 8}))),
-  /* 52 */ seq(line({.text = "ミオ、ステージのほうへ走っていったよ", .file = "2_163", .afterclose = true},
+  /* 52 */ seq(line({.text = "ミオ、お店のほうへ走っていったよ", .file = "2_163", .afterclose = true},
                     kRena.at(LEFT, {.emotion = SMILE, .type = 8}))),
   /* 53 */ seq(unset(kRena.on(LEFT, {.type = 8}))),
   /* 54 */ seq(set(kMe.on(LEFT))),

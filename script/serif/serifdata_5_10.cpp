@@ -15,7 +15,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_007_01.png", kFillerType), bgm("bgm_secret"), fadeIn(), mainTitle(kTitle),
               title(kStage10Title)),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn)),
-  /* 3 */ seq(line({.text = cat<kName37, "さんの言ってた扉、\nこのあたりのはず……">, .afterclose = false},
+  /* 3 */ seq(line({.text = cat<kName37, "さんの言ってた扉、\nこの辺りのはず……">, .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 4 */ seq(line({.text = "（ミルルとはぐれたまま。\nひとりで大丈夫かな）", .afterclose = true},
                    kMe.at(LEFT, TROUBLE))),

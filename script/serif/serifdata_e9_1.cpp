@@ -125,7 +125,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 1}))),
   /* 64 */ seq(line({.text = "この青を、キミと着てみたいんだ", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SERIOUS, .type = 1}))),
-  /* 65 */ seq(line({.text = "そのためにも、\nキミの本気が見たいんだ", .afterclose = false},
+  /* 65 */ seq(line({.text = "キミとなら、\nきっと最高の青になる", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 1}))),
   /* 66 */ seq(line({.text = "おばあちゃんに見せるために、ね", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 1}))),
