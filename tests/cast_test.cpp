@@ -37,10 +37,10 @@ TEST(Cast, HelpersDeriveThePlateAndTheName) {
 TEST(Cast, EveryMemberHasItsOwnId) {
   const CastMember all[] = {kMe, kHikari, kRena, kMio, kAkira, kMiruru, kSister, kRosetta, kNoir, kSaki,
                             kRen, kRuka, kRika, kMaya, kSora, kNatsuki, kShiori, kMari, kKanade, kYui,
-                            kRyo, kParadeLeader, kDramaHead, kDramaAssistant, kMember24, kMirrorGirl,
+                            kRyo, kParadeLeader, kDramaHead, kDramaAssistant, kMirageVoice, kMirrorGirl,
                             kFortuneTeller, kPhotoDemon, kPresident, kHayate, kHimari, kMidori, kYozora,
                             kKurosaki, kAoi, kMomo, kPrincipal, kMirage, kYuki, kHana, kRose, kShion,
-                            kMirageDouble, kKaede, kAssistant, kMember46, kExtra};
+                            kMirageDouble, kKaede, kAssistant, kLeadActress, kExtra};
   std::set<int> ids;
   for (const auto& m : all) EXPECT_TRUE(ids.insert(m.id.number()).second) << m.id.number() << " twice";
 }

@@ -80,7 +80,7 @@ inline constexpr CastMember kRyo{20, text::kName20};
 inline constexpr CastMember kParadeLeader{21, text::chapter3::kStage3RivalName};
 inline constexpr CastMember kDramaHead{22, text::chapter3::kStage5RivalName};
 inline constexpr CastMember kDramaAssistant{23, text::chapter3::kStage5AssistantName};
-inline constexpr CastMember kMember24{24, std::nullopt};
+inline constexpr CastMember kMirageVoice{24, std::nullopt};       // the voice of 3-5, unnamed until 5-9
 inline constexpr CastMember kMirrorGirl{25, text::chapter3::kStage6RivalName};
 inline constexpr CastMember kFortuneTeller{26, text::chapter3::kStage7RivalName};
 inline constexpr CastMember kPhotoDemon{27, text::chapter3::kStage8RivalName};
@@ -101,7 +101,7 @@ inline constexpr CastMember kShion{42, text::kName42};
 inline constexpr CastMember kMirageDouble{43, text::kName43};      // shown as character 37
 inline constexpr CastMember kKaede{44, text::kName44};
 inline constexpr CastMember kAssistant{45, text::chapter6::kName45};
-inline constexpr CastMember kMember46{46, std::nullopt};
+inline constexpr CastMember kLeadActress{46, std::nullopt};       // 6-4's lead, heard from the stage
 inline constexpr CastMember kExtra{99, std::nullopt};              // the incidental speaker, named by each line
 // clang-format on
 

@@ -31,10 +31,10 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = "ほんとだ。行ってみよう", .afterclose = true},
                    kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(unset(kMe.on(LEFT)), unset(kMiruru.on(RIGHT))),
-  /* 11 */ seq(set(kMember24.on(CENTER), kFadeIn)),
+  /* 11 */ seq(set(kMirageVoice.on(CENTER), kFadeIn)),
   /* 12 */ seq(line({.text = "扉の向こうから来た子……\nあなたは、何を選ぶのかしら", .afterclose = true},
-                    {.id = kMember24.id, .pos = CENTER, .namepos = 1, .name = kUnknownName})),
-  /* 13 */ seq(unset(kMember24.on(CENTER))),
+                    {.id = kMirageVoice.id, .pos = CENTER, .namepos = 1, .name = kUnknownName})),
+  /* 13 */ seq(unset(kMirageVoice.on(CENTER))),
   // The avatar runs to the middle of the empty stage after the voice, and stops there.
   /* 14 */ seq(set(kMe.on(LEFT))),
   /* 15 */ seq(line({.text = "待ってください！あなたはだれですか？", .afterclose = false},
