@@ -108,7 +108,7 @@ constexpr auto kScene = scene(
   /* 58 */ seq(line({.text = "その服、すっごく似合ってる！\nわたしも着てみたいなあ", .file = "2_3", .afterclose = true},
                     kRena.at(RIGHT))),
   /* 59 */ seq(unset(kRena, kFadeOut), set({.id = kHikari.id, .pos = RIGHT, .namepos = 2}, kFadeIn)),
-  /* 60 */ seq(line({.text = "ただいま……あら、お客さん？", .afterclose = true}, kHikari.at(RIGHT, NORMAL1))),
+  /* 60 */ seq(line({.text = "……ただいま。お客さん？聞いてないわね", .afterclose = true}, kHikari.at(RIGHT, NORMAL1))),
   /* 61 */ seq(unset(kHikari.on(RIGHT), kFadeOut), set({.id = kMio.id, .pos = RIGHT, .namepos = 2}, kFadeIn)),
   /* 62 */ seq(line({.text = "あの人が、ひかり先輩。研究会の\nリーダーで、生徒会の役員なの", .file = "3_13",
                      .afterclose = false},

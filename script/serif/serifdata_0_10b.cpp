@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
                     kMio.at(RIGHT, {.emotion = SMILE, .balloon = 5}))),
   /* 24 */ seq(unset(kMio, kFadeOut)),
   /* 25 */ seq(set(kAkira.on(RIGHT), kFadeIn)),
-  /* 26 */ seq(line({.text = cat<"実はね、あの日急に消えたのは\n", kName4Disguised, "に着替えるため。", kName4Disguised, "はボクなのさ！">, .file = "4_22",
+  /* 26 */ seq(line({.text = cat<"あの日消えたのは、", kName4Disguised, "になるため。\n……", kName4Disguised, "は、ボクなのさ">, .file = "4_22",
                      .afterclose = true},
                     kAkira.at(RIGHT, SMILE))),
   /* 27 */ seq(fadeOut("bg_regular_006_01.png")));

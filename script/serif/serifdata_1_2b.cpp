@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
                    kMio.at(RIGHT, SMILE))),
   /* 7 */ seq(line({.text = "気分で選ぶコーデも\n悪くないのかもね", .file = "3_38", .afterclose = false},
                    kMio.at(RIGHT, SMILE))),
-  /* 8 */ seq(line({.text = "今度は、気分で選ぶコツ\nわたしにも教えてね", .file = "3_39", .afterclose = true},
+  /* 8 */ seq(line({.text = "今度は、そのコツ\nわたしにも教えてね", .file = "3_39", .afterclose = true},
                    kMio.at(RIGHT, NORMAL1))),
   /* 9 */ seq(line({.text = "うん、いつでも！", .afterclose = true},
                    kMe.at(LEFT, SMILE))),

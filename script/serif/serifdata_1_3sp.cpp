@@ -49,7 +49,7 @@ constexpr auto kScene = scene(
                     {.id = kHikari.id, .pos = RIGHT, .name = kHikari.name, .emotion = NORMAL1, .balloon = 4, .type = 2})),
   /* 24 */ seq(unset(kMe.on(LEFT))),
   /* 25 */ seq(set(kAkira.on(LEFT, {.type = 4}))),
-  /* 26 */ seq(line({.text = "ひかりは今日もかたいなあ。\nもっと気楽にいこうよ", .file = "4_41", .afterclose = true},
+  /* 26 */ seq(line({.text = "ひかりは真面目すぎるよ。\n探検は息抜きだってば", .file = "4_41", .afterclose = true},
                     kAkira.at(LEFT, {.emotion = SLEEP, .type = 4}))),
   /* 27 */ seq(line({.text = "アキラ！ふざけないで！", .file = "1_42", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = ANGRY, .type = 2}))),

@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(line({.text = "い、今からですか！？", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
   /* 14 */ seq(unset(kNatsuki)),
   /* 15 */ seq(set(kMiruru.on(RIGHT), kFadeIn)),
-  /* 16 */ seq(line({.text = "ふたつめのかけら、ゲットだね！", .afterclose = true},
+  /* 16 */ seq(line({.text = "これで、かけらはふたつだね！", .afterclose = true},
                     kMiruru.at(RIGHT, {.emotion = NORMAL1, .balloon = 10}))),
   /* 17 */ seq(line({.text = "ふう。 すごく元気な先輩だったね。\nこっちまで体が熱くなっちゃった", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),

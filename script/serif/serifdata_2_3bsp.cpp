@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
                    kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
   /* 5 */ seq(unset(kHikari.on(RIGHT, {.type = 5}))),
   /* 6 */ seq(set(kRena.on(RIGHT, {.type = 4}))),
-  /* 7 */ seq(line({.text = "ひかりが衣装の前に立てた！\n何年ぶりだろう！", .file = "2_98", .afterclose = false},
+  /* 7 */ seq(line({.text = "ひかりが衣装に笑いかけてる！\n何年ぶりだろう！", .file = "2_98", .afterclose = false},
                    kRena.at(RIGHT, {.emotion = SURPRISE, .type = 4}))),
   /* 8 */ seq(line({.text = "ありがとう！あなたのおかげだよ", .file = "2_99", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = SMILE, .type = 4}))),

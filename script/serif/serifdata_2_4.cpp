@@ -61,7 +61,7 @@ constexpr auto kScene = scene(
                     kMari.at(RIGHT))),
   /* 37 */ seq(line({.text = "こんなにすてきなドレスなのに……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 38 */ seq(line({.text = "本番は明日。それまでに\n絶対に輝くドレスにしてみせる", .afterclose = false}, kMari.at(RIGHT, {.balloon = 5}))),
-  /* 39 */ seq(line({.text = "だから、演劇部のみんなには\n本番で驚いてもらいたいの", .afterclose = true}, kMari.at(RIGHT))),
+  /* 39 */ seq(line({.text = "演劇部のみんなには、\n本番で驚いてもらいたいの", .afterclose = true}, kMari.at(RIGHT))),
   /* 40 */ seq(line({.text = "楽しみにしてます。それと、かけらを……", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 10}))),
   /* 41 */ seq(line({.text = "胸もとの飾りのこと？そうね……\nあなたのコーデが舞台映えしたらね", .afterclose = false},

@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 14 */ seq(line({.text = "（声まで低くしてる……）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 15 */ seq(line({.text = "あなたが来ることは、\nとうに知っていたわ", .afterclose = true},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
-  /* 16 */ seq(line({.text = "はい。パズルのかけらを探していて……\u3000", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 16 */ seq(line({.text = "はい。七不思議の、かけらのことで……\u3000", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 17 */ seq(line({.text = "かけらなら、ここにあるわ", .afterclose = true},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 18 */ seq(line({.text = "あの……その声、レナちゃんでしょ？", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),

@@ -24,7 +24,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(line({.text = "わ、わたしの名は……\nええと……", .afterclose = true},
                    kHikari.as(kUnknownName, RIGHT, {.emotion = SHY1, .type = 3}))),
   /* 8 */ seq(line({.text = "……何してるんですか、ひかり先輩？", .afterclose = true}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 10}))),
-  /* 9 */ seq(line({.text = "ち、ちがうわよ！\nひかりなんて人、知らないわ！", .afterclose = false},
+  /* 9 */ seq(line({.text = "なっ……ひと目で！？\nこの仮面、自信作なのに！", .afterclose = false},
                    kHikari.as(kUnknownName, RIGHT, {.emotion = SHY2, .type = 3}))),
   /* 10 */ seq(line({.text = cat<"わたしは", kStage6RoleName, "！おーっほっほ！">, .afterclose = true},
                     kHikari.as(kStage6RoleName, RIGHT, {.emotion = LAUGH, .balloon = 5, .type = 3}))),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    kHikari.as(kStage6RoleName, RIGHT, {.emotion = ANGRY, .balloon = 7, .type = 3}))),
   /* 3 */ seq(line({.text = "この仮面、前がよく見えないのよ", .afterclose = false},
                    kHikari.as(kStage6RoleName, RIGHT, {.emotion = BADMOOD, .type = 3}))),
-  /* 4 */ seq(line({.text = cat<"……って、ちがうわ！\nわたしは", kStage6RoleName, "なのよ！">, .afterclose = true},
+  /* 4 */ seq(line({.text = "……い、今のは独り言よ！\n仮面が曇っていただけなの！", .afterclose = true},
                    kHikari.as(kStage6RoleName, RIGHT, {.emotion = SURPRISE, .balloon = 6, .type = 3}))),
   /* 5 */ seq(line({.text = "先輩……仮面、\nずれてますよ？", .afterclose = true},
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 3}))),

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, NORMAL3))),
   /* 8 */ seq(line({.text = "（そのときは、わたしも\nピクニックに呼んでもらおう）", .afterclose = false},
                    kMe.at(LEFT, NORMAL1))),
-  /* 9 */ seq(line({.text = "ユイ先輩の約束ごと、お預かりします！", .afterclose = true},
+  /* 9 */ seq(line({.text = "ピクニックの話、いつか聞かせてください！", .afterclose = true},
                    kMe.at(LEFT, NORMAL2))),
   /* 10 */ seq(unset(kYui.on(RIGHT))),
   /* 11 */ seq(set(kMiruru.on(RIGHT), kFadeIn)),

@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SERIOUS))),
   /* 19 */ seq(line({.text = "ん？リハーサルの見学なら\n明日にしてくれよな", .afterclose = true},
                     kRyo.at(RIGHT, {.balloon = 6}))),
-  /* 20 */ seq(line({.text = "光るかけらを探しているんです。\nこの講堂にあるはずで……", .afterclose = true},
+  /* 20 */ seq(line({.text = "かけらの光を追ってきたんです。\nこの講堂のどこかに……", .afterclose = true},
                     kMe.at(LEFT, NORMAL2))),
   /* 21 */ seq(line({.text = "このお守りが、かけら……？\nマイクスタンドに引っかかってたんだ", .afterclose = true},
                     kRyo.at(RIGHT, {.balloon = 6}))),

@@ -115,7 +115,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SERIOUS))),
   /* 65 */ seq(line({.text = "ミオが相手でも、遠慮はなしだよ？", .file = "2_165", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = TROUBLE, .type = 8}))),
-  /* 66 */ seq(line({.text = "ミオちゃん、どんなコーデで来るんだろう", .afterclose = true},
+  /* 66 */ seq(line({.text = "そっか……それなら、なおさら本気だね", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
   /* 67 */ seq(unset(kRena.on(RIGHT, {.type = 8}))),
   /* 68 */ seq(set(kHikari.on(RIGHT, {.type = 9}))),

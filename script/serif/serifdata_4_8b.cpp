@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
                    kMio.as(kStage8RivalName, RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 7 */ seq(line({.text = "ありがとう、ミオちゃん", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 8 */ seq(line({.text = "大事にするね", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
-  /* 9 */ seq(line({.text = "それと、さっきの約束も\n忘れないでね", .afterclose = false},
+  /* 9 */ seq(line({.text = "それと、このお店のことは\n内緒にしてね", .afterclose = false},
                    kMio.as(kStage8RivalName, RIGHT, {.emotion = NORMAL1, .type = 4}))),
   /* 10 */ seq(line({.text = "学園の人でフリルのわたしを知ってるのは\nあなただけなんだから", .afterclose = true},
                     kMio.as(kStage8RivalName, RIGHT, {.emotion = NORMAL1, .type = 4}))),

@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     kRena.as(kStage9RivalName, RIGHT, {.emotion = NORMAL1, .type = 7}))),
   /* 15 */ seq(line({.text = "やっぱりレナちゃん！この街にいたんだね！", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 16 */ seq(line({.text = "学園長に頼まれて、あの浜辺で\nあなたを待ってたの", .afterclose = false},
+  /* 16 */ seq(line({.text = "学園長に頼まれて、この街で\nあなたを待ってたの", .afterclose = false},
                     kRena.as(kStage9RivalName, RIGHT, {.emotion = NORMAL1, .type = 7}))),
   /* 17 */ seq(line({.text = "そしたら、ここの海が\nすっごくきれいで！", .afterclose = false},
                     kRena.as(kStage9RivalName, RIGHT, {.emotion = SMILE, .balloon = 5, .type = 7}))),
