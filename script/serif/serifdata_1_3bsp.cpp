@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
   /* 25 */ seq(line({.text = "ほ、本当ですか！？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
   /* 26 */ seq(unset(kHikari.on(RIGHT, {.type = 2}))),
-  /* 27 */ seq(line({.text = "これで、旧校舎に行けるんだ……", .afterclose = false},
+  /* 27 */ seq(line({.text = "先輩の顔、まだ赤かったな……", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),
   /* 28 */ seq(line({.text = "（ひかり先輩って、意外とかわいいかも）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

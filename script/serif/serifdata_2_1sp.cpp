@@ -153,7 +153,7 @@ constexpr auto kScene = scene(
   /* 90 */ seq(set(kAkira.on(RIGHT, {.type = 5}))),
   /* 91 */ seq(line({.text = "レナの言うとおりさ", .file = "4_57", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
-  /* 92 */ seq(line({.text = "お題は、ボクの得意分野でいくよ", .file = "4_58", .afterclose = false},
+  /* 92 */ seq(line({.text = "この服なら、毎日着てるからね", .file = "4_58", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 5}))),
   /* 93 */ seq(line({.text = cat<tagged<kSp1Colour, kSp1Phrase>, "で勝負だ！">, .file = "4_59", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 5}))),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 3}))),
   /* 13 */ seq(line({.text = cat<"おっと、驚かせたか！\nあたしは", kName15, "！">, .afterclose = false},
                     kNatsuki.at(RIGHT))),
-  /* 14 */ seq(line({.text = "運動部のキャプテンで、\nこの体育館の主さ！", .afterclose = true},
+  /* 14 */ seq(line({.text = "運動部のキャプテンで、\nこの体育館の顔さ！", .afterclose = true},
                     kNatsuki.at(RIGHT, {.balloon = 10}))),
   /* 15 */ seq(line({.text = "それで、こんな夜まで……？", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
   /* 16 */ seq(line({.text = "（もしかして、七不思議の\n掛け声って……）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),

@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(set(kMe.on(LEFT)), set(kAkira.on(RIGHT, {.type = 5}))),
   /* 16 */ seq(line({.text = "できたね……！伝説の衣装、\nついに元どおりだ", .file = "4_68", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
-  /* 17 */ seq(line({.text = "あれ？ポケットが光ってる……\nパズルのかけらだ！", .afterclose = true},
+  /* 17 */ seq(line({.text = "あれ？衣装のポケットが光ってる……\nパズルのかけらだ！", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
   /* 18 */ seq(line({.text = "衣装がかけらを守ってたんだね", .file = "4_69", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .balloon = 3, .type = 5}))),

@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 29 */ seq(line({.text = "生徒会の一員たるもの、\n装いも凛としていなくては", .afterclose = false},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
-  /* 30 */ seq(line({.text = "生徒会の影として、\nあなたの装いを見極めるわ", .afterclose = false},
+  /* 30 */ seq(line({.text = "影の目は、\nごまかせないの", .afterclose = false},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 31 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で来なさい">, .afterclose = true},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = SMILE, .type = 3}))),

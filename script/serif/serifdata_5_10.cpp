@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn)),
   /* 3 */ seq(line({.text = cat<kName37, "さんの言ってた扉、\nこの辺りのはず……">, .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
-  /* 4 */ seq(line({.text = "（ミルルとはぐれたまま。\nひとりで大丈夫かな）", .afterclose = true},
+  /* 4 */ seq(line({.text = "（あの声、ミルルだったのかな……\nはぐれたまま、会えてない）", .afterclose = true},
                    kMe.at(LEFT, TROUBLE))),
   /* 5 */ seq(unset(kMe.on(LEFT))),
   /* 6 */ seq(set(kRena.on(RIGHT, {.type = 10}), kFadeIn), set(kHikari.on(LEFT), kFadeIn)),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "か、勝てた……！", .afterclose = true},
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 3}))),
   // Her turn runs on across the doors opening and the avatar's gasp.
-  /* 5 */ seq(line({.text = "……やられたよ。\nキミなら、学園に入っていいよ", .afterclose = false},
+  /* 5 */ seq(line({.text = "……通すしかないな。\nキミなら、学園に入っていいよ", .afterclose = false},
                    kAkira.at(RIGHT, {.emotion = SMILE, .type = 10}))),
   /* 6 */ seq(line({.text = "ようこそ、栄光学園へ", .afterclose = false},
                    kAkira.at(RIGHT, {.emotion = SMILE, .type = 10}))),
@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                    kAkira.at(RIGHT, {.emotion = SURPRISE, .type = 10}))),
   /* 10 */ seq(unset(kAkira.on(RIGHT, {.type = 10}))),
   /* 11 */ seq(delay(1)),
-  /* 12 */ seq(line({.text = "門に戻っちゃった……ほんとに覚えてないんだ"}, kMe.at(LEFT, NORMAL3))),
+  /* 12 */ seq(line({.text = "持ち場に戻っちゃった……覚えてないんだ"}, kMe.at(LEFT, NORMAL3))),
   /* 13 */ seq(line({.text = "（試練の国の審査員と同じ……\nこの門番さんは、アキラくんじゃない）"},
                     kMe.at(LEFT, NORMAL3))),
   /* 14 */ seq(fadeOut()));

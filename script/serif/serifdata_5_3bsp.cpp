@@ -13,7 +13,7 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), mainTitle(kTitle), title(kSp3Title), bgm("bgm_lab")),
   /* 2 */ seq(set(kRena.on(LEFT, {.type = 11}), kFadeIn), set(kHikari.on(RIGHT, {.emotion = CONTEMPT, .type = 11}), kFadeIn)),
-  /* 3 */ seq(line({.text = "負けたわ。……レナ、\n笑わないでくれる？", .file = "1_130", .afterclose = true},
+  /* 3 */ seq(line({.text = "……わたしの負けね。\nレナ、笑わないでくれる？", .file = "1_130", .afterclose = true},
                    kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 11}))),
   /* 4 */ seq(line({.text = "笑ってないよ。\nひかり、うれしそうだもん", .file = "2_194", .afterclose = true},
                    kRena.at(LEFT, {.emotion = NORMAL1, .type = 11}))),

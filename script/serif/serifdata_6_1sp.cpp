@@ -121,7 +121,7 @@ constexpr auto kScene = scene(
   /* 71 */ seq(set(kHikari.on(LEFT, {.type = 21}))),
   /* 72 */ seq(line({.text = "機械の試運転には、\nモデルが必要なのよ", .file = "2175_1_4", .afterclose = true},
                     kHikari.at(LEFT, {.emotion = NORMAL1, .type = 21}))),
-  /* 73 */ seq(line({.text = "だから、あなたに\nお願いしたくて", .file = "2175_3_10", .afterclose = false},
+  /* 73 */ seq(line({.text = "最初のモデルは、\nあなたしかいないって", .file = "2175_3_10", .afterclose = false},
                     kMio.at(RIGHT, {.emotion = NORMAL2, .type = 1}))),
   /* 74 */ seq(line({.text = "工房の最初の服を、\n着てみてほしいの", .file = "2175_3_11", .afterclose = true},
                     kMio.at(RIGHT, {.emotion = SMILE, .type = 1}))),

@@ -13,7 +13,7 @@ using namespace coord::text::chapter6;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp3Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kRena.on(RIGHT, {.type = 22}), kFadeIn)),
-  /* 3 */ seq(line({.text = "あーあ、負けた！\nでも、心が決まった！", .file = "2177_2_15", .afterclose = true},
+  /* 3 */ seq(line({.text = "ふう、届かなかった！でも、\n心が決まった！", .file = "2177_2_15", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = SMILE, .type = 22}))),
   /* 4 */ seq(line({.text = "レナちゃん、\nすごく輝いてたよ", .afterclose = true},
                    kMe.at(LEFT, SMILE))),

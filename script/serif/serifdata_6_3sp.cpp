@@ -98,7 +98,7 @@ constexpr auto kScene = scene(
   // Akira says nothing; the line takes no clip.
   /* 54 */ seq(line({.text = "……。", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = TROUBLE, .type = 19}))),
-  /* 55 */ seq(line({.text = "（アキラくんも、心配なんだ）", .afterclose = true},
+  /* 55 */ seq(line({.text = "（アキラくん、何か考えてるみたい）", .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
   /* 56 */ seq(unset(kAkira.on(RIGHT, {.type = 19}))),
   /* 57 */ seq(set(kMio.on(RIGHT, {.type = 1}))),

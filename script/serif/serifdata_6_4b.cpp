@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     kKaede.at(RIGHT))),
   /* 19 */ seq(line({.text = "わたし、初日を見に来ていいんですか！？", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
-  /* 20 */ seq(line({.text = "はい、いちばん前で応援します！", .afterclose = false},
+  /* 20 */ seq(line({.text = "うれしい……いちばん前で応援します！", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SMILE, .balloon = 11}))),
   /* 21 */ seq(line({.text = "（ふたつの影の舞台、\nきっと成功するよね）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 22 */ seq(fadeOut()));

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp006_003_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
               title(kStage6Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
-  /* 3 */ seq(line({.text = cat<"（", kName4, "くんは、", kName5, "の手がかりを\n追って、先に街を出た）">,
+  /* 3 */ seq(line({.text = cat<"（", kName4, "くんとは手分けして、\n", kName5, "を探すことにした）">,
                     .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 4 */ seq(line({.text = "（ホールの奥から、\nきれいな歌声が聞こえる）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               title(kStage6Title)),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn),
               set(kRena.on(RIGHT, {.emotion = CONTEMPT, .type = 21}), kFadeIn)),
-  /* 3 */ seq(line({.text = "……あーあ。今夜はわたしの負け", .afterclose = true},
+  /* 3 */ seq(line({.text = "……歌い負けた、かな。今夜はあなたの夜", .afterclose = true},
                    kRena.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .type = 21}))),
   /* 4 */ seq(line({.text = "すごく楽しかった！", .afterclose = false}, kMe.at(LEFT, SMILE))),
   /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルのあいだもずっと聞こえてた", .afterclose = true}, kMe.at(LEFT, NORMAL1))),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage7Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
-  /* 3 */ seq(line({.text = "羽といっしょに届いた手紙の\n約束の場所って、ここかな", .afterclose = false},
+  /* 3 */ seq(line({.text = "ホールを出たら、羽つきの手紙……\n約束の場所って、ここかな", .afterclose = false},
                    kMe.at(LEFT, NORMAL1))),
   /* 4 */ seq(line({.text = "時計台の広場で待つ……\n差出人の名前はなし、か", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),

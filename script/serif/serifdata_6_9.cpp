@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     kMiruru.at(RIGHT, SERIOUS))),
   /* 13 */ seq(line({.text = "こんな霧の奥で、だれを……？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 14 */ seq(line({.text = "森の奥の人は、ずっと\n待ってるの。ひとりで行って", .afterclose = true},
+  /* 14 */ seq(line({.text = "森の奥の人は、ひとりで来てほしいって。\n霧の外で待ってるね", .afterclose = true},
                     kMiruru.at(RIGHT, SMILE))),
   /* 15 */ seq(line({.text = "わかった。すぐ戻るからね", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

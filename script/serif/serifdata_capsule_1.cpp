@@ -58,7 +58,7 @@ constexpr auto kScene = scene(
   /* 21 */ seq(line({.text = "準備ができたら、\n箱の前に立ってちょうだい", .afterclose = true},
                     {.id = kRosetta.id, .namepos = 2, .name = kRosetta.name}),
                kavCommand(kTutorialKav, R"({"command": "gotoplay","start": "scene_6_in_start", "end":"scene_6_loop_end"})")),
-  /* 22 */ seq(line({.text = "さあ、ためしに開けてみましょう", .afterclose = false},
+  /* 22 */ seq(line({.text = "さあ、試しに開けてみましょう", .afterclose = false},
                     {.id = kRosetta.id, .namepos = 2, .name = kRosetta.name})),
   /* 23 */ seq(line({.text = "二番目の箱に、そっと手をかけなさい", .afterclose = true},
                     {.id = kRosetta.id, .namepos = 2, .name = kRosetta.name})),
