@@ -138,7 +138,7 @@ constexpr auto kScene = scene(
   /* 78 */ seq(unset(kMe.on(LEFT)), unset(kRena.on(RIGHT, {.type = 8})), fadeOut()),
   /* 79 */ seq(bg("bg_chp004_003_02.png"), fadeIn()),
   /* 80 */ seq(set(kMe.on(LEFT))),
-  /* 81 */ seq(line({.text = "（お店の前、だれもいない……？）", .afterclose = true},
+  /* 81 */ seq(line({.text = "（お店の裏は、静かだな……）", .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
   /* 82 */ seq(set(kMio.on(RIGHT, {.type = 5}))),
   /* 83 */ seq(line({.text = "きゃっ！び、びっくりした……", .file = "3_56", .afterclose = true},

@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(set(kAkira.on(RIGHT, {.type = 10}))),
   /* 20 */ seq(line({.text = "ギリギリだったね、キミ", .afterclose = true},
                     kAkira.as(kUnknownName, RIGHT, {.emotion = SMILE, .balloon = 3, .type = 10}))),
-  /* 21 */ seq(line({.text = "（あれ？この声って……）", .afterclose = true},
+  /* 21 */ seq(line({.text = "（あれ？この顔って……）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 22 */ seq(line({.text = "門番のボクの前で駆けこみなんて、\nいい度胸じゃないか", .afterclose = true},
                     kAkira.as(kUnknownName, RIGHT, {.emotion = SMILE, .type = 10}))),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    kKurosaki.at(RIGHT))),
   /* 6 */ seq(line({.text = "ただし、この学園では\n一度の合格で安心しないこと", .afterclose = false},
                    kKurosaki.at(RIGHT))),
-  /* 7 */ seq(line({.text = "それと、廊下はもう騒がせないこと", .afterclose = true},
+  /* 7 */ seq(line({.text = "それと、背すじはその調子で", .afterclose = true},
                    kKurosaki.at(RIGHT))),
   /* 8 */ seq(unset(kKurosaki.on(RIGHT))),
   /* 9 */ seq(set(kMiruru.at(RIGHT))),

@@ -62,7 +62,7 @@ constexpr auto kScene = scene(
   /* 27 */ seq(line({.text = "う、うん……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 28 */ seq(unset(kRena.on(RIGHT, {.type = 9}))),
   /* 29 */ seq(set(kMiruru.on(RIGHT))),
-  /* 30 */ seq(line({.text = "うう、レナちゃんだったの……\n本気でこわかったよぉ", .afterclose = true},
+  /* 30 */ seq(line({.text = "うう、さっきの子、こわかったよぉ……\n本気で追いかけてくるんだもん", .afterclose = true},
                     kMiruru.at(RIGHT, {.emotion = CRY, .balloon = 10}))),
   /* 31 */ seq(unset(kMiruru.on(RIGHT))),
   /* 32 */ seq(set(kRena.on(RIGHT, {.type = 9}))),

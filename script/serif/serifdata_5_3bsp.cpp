@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     kRena.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 17 */ seq(line({.text = "うん！", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),
-  /* 18 */ seq(line({.text = "（ひかり先輩とレナちゃんと、\nわたしだけのひみつ）", .afterclose = false},
+  /* 18 */ seq(line({.text = "（先輩の夢、ずっと\n応援していこう）", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),
   /* 19 */ seq(line({.text = "（夢の続きを、\nいっしょに見られたらいいな）", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(set(kRena.on(RIGHT, {.type = 11}), kFadeIn)),
   /* 9 */ seq(line({.text = "ひかりはね、昔から\n自分のブランドを持つのが夢なんだ", .file = "2_191", .afterclose = false},
                    kRena.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
-  /* 10 */ seq(line({.text = "でも、本気だってことは\nまだわたしにしか言ってないの", .file = "2_192", .afterclose = true},
+  /* 10 */ seq(line({.text = "でも、ブランドの話は\nまだわたしにしか言ってないの", .file = "2_192", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = NORMAL1, .balloon = 9, .type = 11}))),
   /* 11 */ seq(line({.text = "そんな大事なこと、\nわたしが聞いちゃっていいの？", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SHY1, .balloon = 10}))),

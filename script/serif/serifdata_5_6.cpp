@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
   /* 31 */ seq(line({.text = "実はね……わたしも\nずっと頂点にあこがれてたの", .afterclose = true},
                     kHikari.as(kStage6RivalName, RIGHT, {.emotion = SHY2, .type = 10}))),
   /* 32 */ seq(line({.text = "先輩なら、もう頂点みたいですけど", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
-  /* 33 */ seq(line({.text = "あなたに先を越されるのは、\nおもしろくないもの", .afterclose = false},
+  /* 33 */ seq(line({.text = "テニスの頂点と、学園の頂点は\nちがうのよ", .afterclose = false},
                     kHikari.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .type = 10}))),
   /* 34 */ seq(line({.text = kStage6Theme, .afterclose = true},
                     kHikari.as(kStage6RivalName, RIGHT, {.emotion = SERIOUS, .type = 10}))),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, CRY))),
   /* 4 */ seq(line({.text = "ここは……学園長室？\nミルルは……？", .afterclose = false},
                    kMe.at(LEFT, TROUBLE))),
-  /* 5 */ seq(line({.text = "森を抜けたら、\n学園長が待ってるって", .afterclose = false},
+  /* 5 */ seq(line({.text = "ミラージュさんの、\n言ったとおりだ", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 6 */ seq(line({.text = "（学園長に、\n確かめたいことがある）", .afterclose = true},
                    kMe.at(LEFT, SERIOUS))),

@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = cat<kName5, "を見つけて、\n扉の手がかりも探さなきゃ">, .afterclose = false}, kMe.at(LEFT, SERIOUS))),
   /* 10 */ seq(line({.text = "……あれ？この紙は……？", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 11 */ seq(line({.text = "招待状の主は、広間で待っているよ", .afterclose = true}, kExtra.as(kUnknownName, RIGHT))),
-  /* 12 */ seq(line({.text = "この声……！？姿が見えない", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
+  /* 12 */ seq(line({.text = "えっ……！？だれもいないのに", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 13 */ seq(line({.text = "仮面の夜会は、もうすぐ始まる……", .afterclose = true}, kExtra.as(kUnknownName, RIGHT))),
   /* 14 */ seq(line({.text = "待って！夜会って、何のこと？", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 15 */ seq(unset(kMe.on(LEFT))),

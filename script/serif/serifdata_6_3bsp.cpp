@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SMILE))),
   /* 22 */ seq(line({.text = "（来年のラボも、\nきっとにぎやかだ）", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SMILE, .balloon = 10}))),
-  /* 23 */ seq(line({.text = "よーし、ラボまで\n全速力で戻ろう！", .file = "2177_4_9", .afterclose = true},
+  /* 23 */ seq(line({.text = "よーし、ひかりのところまで\n全速力だ！", .file = "2177_4_9", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 19}))),
   /* 24 */ seq(fadeOut()));
 }  // namespace

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   // Two musings that leave the balloon to the host: no afterclose.
   /* 3 */ seq(line({.text = "（ひかり先輩の卒業式まで、\nあと三日）"},
                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
-  /* 4 */ seq(line({.text = "（ラボ、これからどうなるんだろう）"},
+  /* 4 */ seq(line({.text = "（先輩のいない春、想像できないな）"},
                    kMe.at(LEFT, SAD))),
   /* 5 */ seq(unset(kMe.on(LEFT), kFadeIn)),
   /* 6 */ seq(set({.id = kRena.id, .pos = RIGHT, .name = kRena.name, .type = 22}, kFadeIn)),
