@@ -66,7 +66,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kStage2RivalName, RIGHT, {.emotion = ANGRY, .balloon = 6, .type = 6}))),
   /* 28 */ seq(line({.text = "（騎士のアキラくん……\nいつもの笑顔が、消えてる）", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 29 */ seq(line({.text = "さあ、服を剣に持ちかえて", .afterclose = false},
+  /* 29 */ seq(line({.text = "さあ、剣を服に持ちかえて", .afterclose = false},
                     kAkira.as(kStage2RivalName, RIGHT, {.emotion = SERIOUS, .type = 6}))),
   /* 30 */ seq(line({.text = cat<kStage2ThemeRow1, "\n", kStage2ThemeRow2>, .afterclose = true},
                     kAkira.as(kStage2RivalName, RIGHT, {.emotion = SERIOUS, .type = 6}))),

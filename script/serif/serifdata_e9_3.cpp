@@ -96,7 +96,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = SMILE, .balloon = 3}))),
   /* 46 */ seq(line({.text = "どんな衣装なんだろう……", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
-  /* 47 */ seq(line({.text = "サエさんのお店で、あなたの\n案から仕立ててもらったの", .afterclose = false},
+  /* 47 */ seq(line({.text = "サエさんのお店で、森の花を\nイメージして仕立てたの", .afterclose = false},
                     {.id = kExtra.id, .namepos = 2, .name = kE9_3BrideName})),
   /* 48 */ seq(line({.text = "さあ、こっちで着替えましょう", .afterclose = true},
                     {.id = kExtra.id, .namepos = 2, .name = kE9_3BrideName})),
