@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(delay(Anim{.time = 1})),
   /* 7 */ seq(unset(kHikari, kFadeOut), unset(kMe, kFadeOut)),
   /* 8 */ seq(set(kRena.on(CENTER), kFadeIn)),
-  /* 9 */ seq(line({.text = "今の見た？天音先輩が負けちゃった！", .file = "s_as_117914", .afterclose = false},
+  /* 9 */ seq(line({.text = "今の見た？天音先輩が負けてた！", .file = "s_as_117914", .afterclose = false},
                    kExtra.as(kCrowdName, RIGHT))),
   /* 10 */ seq(line({.text = "あの新入生、いったい何者なの……？", .afterclose = true},
                     kExtra.as(kCrowdName, RIGHT))),

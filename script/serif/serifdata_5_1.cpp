@@ -73,7 +73,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 35 */ seq(line({.text = "名簿にない子を通したら、\nボクが先生に叱られるんだ", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 10}))),
-  /* 36 */ seq(line({.text = "キミは本物の栄光を\nまだ知らないだろう？", .afterclose = false},
+  /* 36 */ seq(line({.text = "ただし、コーデでボクに\n勝てたら、話は別だよ", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 10}))),
   /* 37 */ seq(line({.text = cat<kStage1ThemeRow1, "\n", kStage1ThemeRow2>, .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SMILE, .balloon = 5, .type = 10}))),

@@ -14,7 +14,7 @@ using namespace coord::text::chapter5;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_03.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn)),
-  /* 3 */ seq(line({.text = "（雪の夜なのに、ラボの\n明かりがまだついてる……）", .afterclose = false},
+  /* 3 */ seq(line({.text = "（雪の夜遅くに、ラボの\n明かりがまだついてる……）", .afterclose = false},
                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   // The avatar slips off mid-turn to look inside.
   /* 4 */ seq(line({.text = "こんな時間に、だれだろう……？", .afterclose = false},

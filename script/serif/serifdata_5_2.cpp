@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
                     kKurosaki.at(RIGHT))),
   /* 34 */ seq(line({.text = "は、はい……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 35 */ seq(unset(kKurosaki.on(RIGHT))),
-  /* 36 */ seq(line({.text = "（授業の支度って、なんだろう……）", .afterclose = true},
+  /* 36 */ seq(line({.text = "（今のうちに、背すじをのばしておこう）", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),
   /* 37 */ seq(set(kKurosaki.on(RIGHT))),
   /* 38 */ seq(line({.text = "待たせたわね。\n最初の授業は、コーデの実技よ", .afterclose = true},

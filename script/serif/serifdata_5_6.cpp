@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    kMiruru.at(RIGHT, NORMAL1))),
   /* 6 */ seq(line({.text = "ひかり先輩まで、\nこの学園に来てたんだね", .afterclose = true},
                    kMe.at(LEFT, NORMAL3))),
-  /* 7 */ seq(line({.text = "ひかり先輩に見つからないよう、\n小さくなってるね！", .afterclose = true},
+  /* 7 */ seq(line({.text = "見つからないように、\n小さくなってるね！", .afterclose = true},
                    kMiruru.at(RIGHT, NORMAL1))),
   /* 8 */ seq(unset(kMiruru.on(RIGHT))),
   /* 9 */ seq(set(kHikari.on(RIGHT, {.type = 10}), kFadeIn)),

@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
   /* 10 */ seq(fadeIn()),
   /* 11 */ seq(set(kRena.on(RIGHT, {.type = 20})), set(kMe.on(LEFT, NORMAL1))),
   /* 12 */ seq(line({.text = "おはよう、レナちゃん。今日は早いんだね", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
-  /* 13 */ seq(line({.text = "${username}、おはよう！朝一番に会いたくて", .afterclose = true},
+  /* 13 */ seq(line({.text = "${username}、おはよう！だれより先に会いたくて", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 20}))),
   /* 14 */ seq(line({.text = "わたしに？どうしたの？", .afterclose = true}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 15 */ seq(line({.text = "最近ずっと、上の空でしょ。\n何かあったのかなって", .afterclose = true},

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    kAkira.at(RIGHT, {.emotion = NORMAL2, .type = 19}))),
   /* 4 */ seq(line({.text = "アキラくんの赤、\nすごく着心地がよかった", .afterclose = true},
                    kMe.at(LEFT, SMILE))),
-  /* 5 */ seq(line({.text = "へへ、ありがと！次はミオの\n水色も、着てもらおうね", .file = "2175_4_13", .afterclose = true},
+  /* 5 */ seq(line({.text = "へへ、ありがと！ミオの水色は\n裏地に入れておいたよ", .file = "2175_4_13", .afterclose = true},
                    kAkira.at(RIGHT, {.emotion = SMILE, .type = 19}))),
   /* 6 */ seq(fadeOut()));
 }  // namespace

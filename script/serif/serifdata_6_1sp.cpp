@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(set(kMe.on(LEFT, NORMAL1))),
   /* 10 */ seq(line({.text = "あれ？ラボの中から\n話し声がする……", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 5}))),
-  /* 11 */ seq(line({.text = "あっ、ドアが少し開いてる", .afterclose = false},
+  /* 11 */ seq(line({.text = "あっ、扉が少し開いてる", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),
   /* 12 */ seq(line({.text = "ミオちゃん？", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

@@ -40,11 +40,11 @@ constexpr auto kScene = scene(
                     kMio.as(kStage2RivalName, LEFT, {.emotion = TROUBLE, .type = 15}))),
   /* 17 */ seq(line({.text = "もっと知りたいんです。\nいっしょに来てもらえますか？", .afterclose = true},
                     kMio.as(kStage2RivalName, LEFT, {.emotion = SERIOUS, .type = 15}))),
-  /* 18 */ seq(line({.text = "うん。${username}には、メモを残していくね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
+  /* 18 */ seq(line({.text = "少しだけなら……${username}には、メモを残すね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
   /* 19 */ seq(unset(kMio.on(LEFT, {.type = 15})), unset(kMiruru.on(RIGHT))),
   /* 20 */ seq(set(kMe.on(LEFT))),
   /* 21 */ seq(line({.text = cat<"お待たせ、", kName5, "……\nあれ？">, .afterclose = false}, kMe.at(LEFT, SURPRISE))),
-  /* 22 */ seq(line({.text = cat<"（『すぐ戻るね』って、メモだけ……\n", kName5, "、ミオちゃんとどこへ？）">, .afterclose = true},
+  /* 22 */ seq(line({.text = cat<"（『ミオちゃんと出かけるね』って\nメモだけ……", kName5, "、どこへ？）">, .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
   /* 23 */ seq(fadeOut()));
 }  // namespace

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
               title(kStage5Title)),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn)),
-  /* 3 */ seq(line({.text = "（劇場のことは一段落したけど、\nミルルはまだ見つからない）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
+  /* 3 */ seq(line({.text = "（劇場の初日は大成功だったけど、\nミルルはまだ見つからない）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 4 */ seq(line({.text = "（はぐれてから、もう何日も……）", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 5 */ seq(set(kAkira.on(RIGHT, {.type = 18}))),
   /* 6 */ seq(line({.text = "キミ、さっきから同じところを回ってるね", .afterclose = true},

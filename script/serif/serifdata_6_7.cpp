@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
   /* 3 */ seq(line({.text = "ホールを出たら、羽つきの手紙……\n約束の場所って、ここかな", .afterclose = false},
                    kMe.at(LEFT, NORMAL1))),
-  /* 4 */ seq(line({.text = "時計台の広場で待つ……\n差出人の名前はなし、か", .afterclose = false},
+  /* 4 */ seq(line({.text = "時計台の広場で待つ……\nこの字、どこかで見たような", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 5 */ seq(line({.text = "（罠だったら、どうしよう。\nちょっとこわいな）", .afterclose = false},
                    kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 3}))),
