@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(set(kRyo.on(RIGHT))),
   /* 18 */ seq(line({.text = "あの！少しお話いいですか？", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
-  /* 19 */ seq(line({.text = "ん？リハーサルの見学なら\n明日にしてくれよな", .afterclose = true},
+  /* 19 */ seq(line({.text = "ん？ライブなら明日だぜ。\n今夜はまだ準備中さ", .afterclose = true},
                     kRyo.at(RIGHT, {.balloon = 6}))),
   /* 20 */ seq(line({.text = "かけらの光を追ってきたんです。\nこの講堂のどこかに……", .afterclose = true},
                     kMe.at(LEFT, NORMAL2))),

@@ -96,7 +96,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, TROUBLE))),
   /* 40 */ seq(line({.text = "（先輩の声、本気で心配してた）", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),
-  /* 41 */ seq(line({.text = "月の影……路地の奥、気になるな", .afterclose = true},
+  /* 41 */ seq(line({.text = "月の影……ちょっとだけ、気になります", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
   /* 42 */ seq(unset(kMe.on(LEFT)), unset(kHikari.on(RIGHT, {.type = 20}))),
   /* 43 */ seq(fadeOut()),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, NORMAL2))),
   /* 9 */ seq(line({.text = "心配しないで。幻は、夢に帰るだけ", .afterclose = true},
                    kMirageDouble.at(RIGHT, {.emotion = SMILE, .type = 999}))),
-  /* 10 */ seq(line({.text = "夢に……帰る？", .afterclose = true},
+  /* 10 */ seq(line({.text = "じゃあ、さよならじゃ……ないんですね", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
   /* 11 */ seq(line({.text = "あの子に会ったら、伝えてほしいの", .afterclose = true},
                     kMirageDouble.at(RIGHT, {.emotion = NORMAL1, .type = 999}))),
