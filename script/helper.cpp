@@ -110,7 +110,7 @@ void detail::debugLogArgs(std::string_view format, std::initializer_list<LogArg>
   const char* p = format.data();
   const char* const end = p + format.size();
   const auto* pc = p == end ? nullptr : static_cast<const char*>(std::memchr(p, '%', format.size()));
-  if (!pc) return platform::writeLine(runtime().log, format);
+  if (!pc) return printLogLine(format);
   Line line;
   const LogArg* next = args.begin();
   std::size_t argNo = 2;  // the format is argument #1
@@ -138,7 +138,7 @@ void detail::debugLogArgs(std::string_view format, std::initializer_list<LogArg>
       break;
     }
   }
-  platform::writeLine(runtime().log, line.view());
+  printLogLine(line.view());
 }
 
 }  // namespace coord

@@ -33,12 +33,6 @@ constexpr long long kEasy = static_cast<int>(MAP_DIFFCULTY::EASY);
 constexpr long long kHard = static_cast<int>(MAP_DIFFCULTY::HARD);
 constexpr std::string_view kIdeographicSpace = "\xe3\x80\x80";
 
-std::vector<std::string> mapModuleNames() {
-  std::vector<std::string> out;
-  for (const auto& world : testing::heldModuleIds(ModuleKind::Map)) out.push_back(moduleName(ModuleKind::Map, world));
-  return out;
-}
-
 long long worldOf(const std::string& name) { return std::stoll(name.substr(12)); }
 
 // A freshly built module, as the loader would give it after forgetting it.
@@ -352,12 +346,12 @@ TEST_P(MapModuleForm, StageRecordsFollowTheForm) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMaps, MapModuleForm, ::testing::ValuesIn(mapModuleNames()),
+INSTANTIATE_TEST_SUITE_P(AllMaps, MapModuleForm, ::testing::ValuesIn(testing::heldModuleNames(ModuleKind::Map)),
                          [](const auto& p) { return p.param.substr(4); });
 
 TEST(MapStageIds, OneNumberSpaceOverAllModules) {
   std::map<int, std::string> owner;
-  const auto names = mapModuleNames();
+  const auto names = testing::heldModuleNames(ModuleKind::Map);
   for (const auto& name : names) {
     auto m = freshModule(name);
     for (const auto& [id, rec] : m->stageinfo) {

@@ -77,12 +77,6 @@ Played play(std::string_view fid) {
   return out;
 }
 
-std::vector<std::string> mapModuleNames() {
-  std::vector<std::string> out;
-  for (const auto& world : heldModuleIds(ModuleKind::Map)) out.push_back(moduleName(ModuleKind::Map, world));
-  return out;
-}
-
 std::string worldName(long long world) {
   LogCapture quiet;
   for (const auto& e : WorldMapView_getWorldMapInfo().worldInfo)
@@ -152,7 +146,7 @@ TEST_P(StageAgreesWithItsScenes, ForEveryHeldScene) {
   RecordProperty("stages_checked", checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMaps, StageAgreesWithItsScenes, ::testing::ValuesIn(mapModuleNames()),
+INSTANTIATE_TEST_SUITE_P(AllMaps, StageAgreesWithItsScenes, ::testing::ValuesIn(heldModuleNames(ModuleKind::Map)),
                          [](const auto& p) { return p.param.substr(4); });
 
 // Without any held scene the test above would pass on nothing; the prologue's first
