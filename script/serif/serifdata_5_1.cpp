@@ -63,7 +63,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 3}))),
   /* 28 */ seq(unset(kAkira.on(RIGHT, {.type = 10}))),
   /* 29 */ seq(set(kMiruru.on(RIGHT))),
-  /* 30 */ seq(line({.text = "お待たせ！……あっ、だれか来る！\nちょっと門の陰に入るね！", .afterclose = true},
+  /* 30 */ seq(line({.text = "お待たせ！……あっ、門番さんが戻ってくる！\nちょっと門の陰に入るね！", .afterclose = true},
                     kMiruru.at(RIGHT, {.emotion = TROUBLE, .balloon = 10}))),
   /* 31 */ seq(unset(kMiruru.on(RIGHT))),
   /* 32 */ seq(set(kAkira.on(RIGHT, {.type = 10}))),

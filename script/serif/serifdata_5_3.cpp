@@ -72,7 +72,7 @@ constexpr auto kScene = scene(
   // Three short turns of the avatar's: each balloon closes before the next.
   /* 35 */ seq(line({.text = "えっ、ほんと？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 3}))),
-  /* 36 */ seq(line({.text = "（留学生さまに、ほめられた……）", .afterclose = true}, kMe.on(LEFT, NORMAL2))),
+  /* 36 */ seq(line({.text = "（レナちゃんに、ほめられた……）", .afterclose = true}, kMe.on(LEFT, NORMAL2))),
   /* 37 */ seq(line({.text = "……？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 38 */ seq(line({.text = "でも、わたしのほうがずっと上よ", .afterclose = false},
                     kRena.as(kStage3RivalName, RIGHT, {.emotion = ANGRY, .type = 9}))),

@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn), set(kRena.on(RIGHT, {.type = 9}), kFadeIn)),
   /* 3 */ seq(line({.text = "ええっ、うそ！\nこの留学生さまが！？", .afterclose = true},
                    kRena.as(kStage3RivalName, RIGHT, {.emotion = SURPRISE, .balloon = 9, .type = 9}))),
-  /* 4 */ seq(line({.text = "留学生さまのネオンカラーも、\nすごく似合ってたよ", .afterclose = true},
+  /* 4 */ seq(line({.text = "レナちゃんのネオンカラーも、\nすごく似合ってたよ", .afterclose = true},
                    kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 3}))),
   /* 5 */ seq(line({.text = "……ふん。まあ、\n今日のところは引いてあげる", .afterclose = false},
                    kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .type = 9}))),
@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 8 */ seq(line({.text = "当然でしょ。\nあなた、わたしに勝ったんだもの", .afterclose = true},
                    kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .type = 9}))),
-  /* 9 */ seq(line({.text = "あはは……がんばるね、留学生さま", .afterclose = true},
+  /* 9 */ seq(line({.text = "あはは……がんばるね、レナちゃん", .afterclose = true},
                    kMe.at(LEFT, NORMAL3))),
   /* 10 */ seq(fadeOut()));
 }  // namespace

@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
   /* 20 */ seq(line({.text = "レナったら、\nおしゃべりなんだから", .file = "1_126", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = ANGRY, .type = 11}))),
-  /* 21 */ seq(line({.text = "先輩の花嫁のドレスを着たとき、\nわたしも夢を見てるみたいでした", .afterclose = true},
+  /* 21 */ seq(line({.text = "先輩が作った花嫁のドレスを着たとき、\nわたしも夢を見てるみたいでした", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
   /* 22 */ seq(line({.text = "……あれが、わたしのブランドの一着目よ", .file = "1_127", .afterclose = false},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),

@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 19 */ seq(line({.text = "ふふ、半分は冗談よ", .afterclose = false},
                     kPrincipal.at(RIGHT))),
-  /* 20 */ seq(line({.text = "あなたの活躍は聞いています。\nけれど、よく思わない人もいるの", .afterclose = true},
+  /* 20 */ seq(line({.text = "あなたの活躍は聞いています。\n学園中の噂ですもの", .afterclose = true},
                     kPrincipal.at(RIGHT))),
   /* 21 */ seq(line({.text = "……。", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "羽の街……まるで夢で見た景色みたい", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 7 */ seq(line({.text = "最後の扉は、この街のどこか……\nその先に、夢の扉があるんだって", .afterclose = false},
                    kMiruru.at(RIGHT, NORMAL1))),
-  /* 8 */ seq(line({.text = "ここでは、みんなが\n心の奥の夢を生きてるんだって", .afterclose = false}, kMiruru.at(RIGHT, TROUBLE))),
+  /* 8 */ seq(line({.text = "ここでは、みんなが\n心の奥の夢を生きてるの", .afterclose = false}, kMiruru.at(RIGHT, TROUBLE))),
   /* 9 */ seq(line({.text = "だから、知ってる人に\n会っても、びっくりしないでね", .afterclose = true},
                    kMiruru.at(RIGHT, {.emotion = WINK, .balloon = 10}))),
   /* 10 */ seq(line({.text = "知ってる人って、学園のみんな？", .afterclose = true}, kMe.at(LEFT, TROUBLE))),

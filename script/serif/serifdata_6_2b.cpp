@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     kMio.as(kStage2RivalName, LEFT, {.emotion = NORMAL1, .type = 15}))),
   /* 16 */ seq(line({.text = "あの人、ずっと前から知ってる気がして", .afterclose = false},
                     kMio.as(kStage2RivalName, LEFT, {.emotion = TROUBLE, .type = 15}))),
-  /* 17 */ seq(line({.text = "もっと知りたいんです。\nいっしょに来てもらえますか？", .afterclose = true},
+  /* 17 */ seq(line({.text = "もっと知りたいんです。\n森まで、いっしょにお散歩しませんか？", .afterclose = true},
                     kMio.as(kStage2RivalName, LEFT, {.emotion = SERIOUS, .type = 15}))),
   /* 18 */ seq(line({.text = "少しだけなら……${username}には、メモを残すね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
   /* 19 */ seq(unset(kMio.on(LEFT, {.type = 15})), unset(kMiruru.on(RIGHT))),

@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = cat<kName8, "さんは、\nこれからどこへ？">, .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 19 */ seq(line({.text = "夜が明ければ、またどこかで。\nきみの旅が続くかぎりね", .afterclose = true},
                     kNoir.at(RIGHT, {.emotion = NORMAL1, .balloon = 12, .type = 4}))),
-  /* 20 */ seq(line({.text = cat<"はい。", kName5, "を見つけたら、\nまた会いに行きます">, .afterclose = true},
+  /* 20 */ seq(line({.text = cat<"はい。わたしも、", kName5, "を\n探しに行きます">, .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
   /* 21 */ seq(line({.text = "ああ。きみの旅路に、月の光があらんことを", .afterclose = true},
                     kNoir.at(RIGHT, {.emotion = NORMAL1, .type = 4}))),

@@ -64,7 +64,7 @@ constexpr auto kScene = scene(
   /* 29 */ seq(line({.text = "ボクの旅の仲間になるなら、\nそれにふさわしい服じゃないとね", .afterclose = true},
                     kAkira.as(kTraveller, RIGHT, {.emotion = SMILE, .balloon = 9, .type = 18}))),
   /* 30 */ seq(line({.text = "どこまでも歩ける服、かな……", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
-  /* 31 */ seq(line({.text = "うん、考えてみる！", .afterclose = true}, kMe.at(LEFT, SMILE))),
+  /* 31 */ seq(line({.text = "次の街までに、考えておくね！", .afterclose = true}, kMe.at(LEFT, SMILE))),
   /* 32 */ seq(unset(kMe.on(LEFT))),
   /* 33 */ seq(unset(kAkira.on(RIGHT, {.type = 18}))),
   // Meanwhile, on the stage of chapter 5 where the avatar once saw through her mirage.
@@ -85,7 +85,7 @@ constexpr auto kScene = scene(
   /* 44 */ seq(bg("bg_chp006_002_01.png")),
   /* 45 */ seq(fadeIn()),
   /* 46 */ seq(set(kMe.on(LEFT)), set(kAkira.on(RIGHT, {.type = 18}))),
-  /* 47 */ seq(line({.text = "どうかな？旅の服、考えてきたよ", .afterclose = false}, kMe.at(LEFT, SMILE))),
+  /* 47 */ seq(line({.text = "街に着いたね。旅の服、決まったよ！", .afterclose = false}, kMe.at(LEFT, SMILE))),
   /* 48 */ seq(line({.text = "これなら、どこまでも歩いていけそう", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 11}))),
   /* 49 */ seq(line({.text = "へえ、旅人らしい顔になったね", .afterclose = false},

@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = "――ラ、ラ、ラ……♪", .afterclose = true}, {.id = kExtra.id, .namepos = 2})),
   /* 19 */ seq(line({.text = "また歌が……！舞台のほうからだ", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 20 */ seq(unset(kMe.on(LEFT))),
-  /* 21 */ seq(line({.text = "――カツン、カツン……", .afterclose = true}, {.id = kExtra.id, .namepos = 2})),
+  /* 21 */ seq(line({.text = "――シャラ、シャラ……", .afterclose = true}, {.id = kExtra.id, .namepos = 2})),
   /* 22 */ seq(set(kMe.on(LEFT))),
   /* 23 */ seq(set(kRena.on(RIGHT, {.type = 21}))),
   /* 24 */ seq(line({.text = "わたしの舞台に、何か用？", .afterclose = true},
