@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
                    kSaki.at(RIGHT))),
   /* 9 */ seq(line({.text = cat<"次は", kName10, "って子と戦うといいわ">, .afterclose = false},
                    kSaki.at(RIGHT))),
-  /* 10 */ seq(line({.text = cat<kName10, "の色使いは、審査員も\nうならせるわ。覚悟しておきなさい">, .afterclose = true},
+  /* 10 */ seq(line({.text = cat<kName10, "の色使いは、審査員も\nうならせるの。覚悟しておきなさい">, .afterclose = true},
                     kSaki.at(RIGHT))),
   /* 11 */ seq(line({.text = "そ、そんな人と戦うの……！？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
                    kSister.at(RIGHT, NORMAL1))),
   /* 4 */ seq(line({.text = "えへへ……なんとか勝てたよ", .afterclose = true},
                    kMe.on(LEFT, NORMAL3))),
-  /* 5 */ seq(line({.text = "あなたなら、きっと大丈夫ね", .file = "6_18", .afterclose = false},
+  /* 5 */ seq(line({.text = "この調子なら、学園でもやっていけそうね", .file = "6_18", .afterclose = false},
                    kSister.at(RIGHT, SMILE))),
   /* 6 */ seq(line({.text = "学園生活、思いきり楽しみなさい", .file = "6_19", .afterclose = true},
                    kSister.at(RIGHT, SMILE))),

@@ -63,7 +63,7 @@ constexpr auto kScene = scene(
   /* 31 */ seq(line({.text = "この服でコーデバトルしよう！", .file = "2_92", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 32 */ seq(line({.text = "えっ、散らかったままで！？", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
-  /* 33 */ seq(line({.text = cat<"もちろん！お題は、\n", tagged<kSp2Colour, kSp2Phrase>, "で勝負だよ！">, .file = "2_93",
+  /* 33 */ seq(line({.text = cat<"もちろん！お題は、\n", tagged<kSp2Colour, kSp2Phrase>, "。勝負だよ！">, .file = "2_93",
                      .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SMILE, .type = 4}))),
   /* 34 */ seq(fadeOut()));

@@ -74,7 +74,7 @@ constexpr auto kScene = scene(
                     kMio.at(LEFT, {.emotion = TROUBLE, .balloon = 7}))),
   /* 38 */ seq(unset(kMio.on(LEFT))),
   /* 39 */ seq(set(kAkira.on(LEFT, {.type = 5}))),
-  /* 40 */ seq(line({.text = "ふう……ひかり、もう十分だよ。\nボクはとっくに許してる", .file = "4_66", .afterclose = false},
+  /* 40 */ seq(line({.text = "……ひかり、もう十分だよ。\nボクはとっくに許してる", .file = "4_66", .afterclose = false},
                     kAkira.at(LEFT, {.emotion = SLEEP, .type = 5}))),
   /* 41 */ seq(line({.text = "だから今度は、いっしょに\nあの衣装を直そう", .file = "4_67", .afterclose = true},
                     kAkira.at(LEFT, {.emotion = NORMAL1, .type = 5}))),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = SMILE, .balloon = 3, .type = 3}))),
   /* 11 */ seq(line({.text = "（この声……どこかで聞いたような）", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 8}))),
-  /* 12 */ seq(line({.text = "副会長さんが、もうひとり……？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 12 */ seq(line({.text = "生徒会に、影の副会長……？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 13 */ seq(line({.text = "生徒会のひみつを守るのが、わたしの役目", .afterclose = true},
                     kRena.as(kStage5RoleName, RIGHT, {.emotion = NORMAL1, .balloon = 5, .type = 3}))),
   /* 14 */ seq(line({.text = "（声まで低くしてる……）", .afterclose = true}, kMe.at(LEFT, NORMAL3))),

@@ -26,7 +26,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 3}))),
   /* 6 */ seq(line({.text = "そ、それは……その……", .afterclose = false},
                    kHikari.as(kStage6RoleName, RIGHT, {.emotion = TROUBLE, .balloon = 10, .type = 3}))),
-  /* 7 */ seq(line({.text = "かけらは置いていくわ！\n今日のことは忘れなさい！", .afterclose = true},
+  /* 7 */ seq(line({.text = "かけらは置いていくわ！\n次は、仮面なしで勝つんだから！", .afterclose = true},
                    kHikari.as(kStage6RoleName, RIGHT, {.emotion = ANGRY, .type = 3}))),
   /* 8 */ seq(line({.text = "――タタタタッ！"}, kHikari.on(RIGHT, {.type = 3})), unset(kHikari)),
   /* 9 */ seq(line({.text = "……かけら、ちゃんと置いてってくれた", .afterclose = false}, kMe.at(LEFT, NORMAL3))),

@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "！！", .afterclose = false},
                    kMirage.at(RIGHT, {.emotion = SURPRISE, .type = 999}))),
   /* 9 */ seq(set(kMe.at(LEFT, NORMAL3))),
-  /* 10 */ seq(line({.text = "霧が晴れてしまう。\n時間がないの", .afterclose = false},
+  /* 10 */ seq(line({.text = "あなたを呼ぶ声ね。\n時間がないの", .afterclose = false},
                     kMirage.at(RIGHT, {.emotion = TROUBLE, .type = 999}))),
   /* 11 */ seq(line({.text = "よく聞いて。扉はもう、\nあなたのすぐそばにある", .afterclose = false},
                     kMirage.at(RIGHT, {.emotion = SERIOUS, .balloon = 10, .type = 999}))),
