@@ -32,7 +32,7 @@ constexpr auto kScene = scene(
   /* 13 */ seq(set(kRena.on(RIGHT), kFadeIn)),
   /* 14 */ seq(line({.text = "でも、これで終わりじゃ\nないんだよね？", .file = "2_31", .afterclose = false},
                     kRena.at(RIGHT, TROUBLE))),
-  /* 15 */ seq(line({.text = "次は、もっと大きな勝負なんでしょ？", .file = "2_32", .afterclose = true},
+  /* 15 */ seq(line({.text = "次は、だれと勝負するの？", .file = "2_32", .afterclose = true},
                     kRena.at(RIGHT, NORMAL1))),
   /* 16 */ seq(unset(kRena, kFadeOut)),
   /* 17 */ seq(set(kHikari.on(RIGHT), kFadeIn)),

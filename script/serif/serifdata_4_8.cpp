@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
   /* 17 */ seq(set(kMio.on(RIGHT, {.type = 4}))),
   /* 18 */ seq(line({.text = "あら……お客さまですの？", .afterclose = false},
                     kMio.as(kUnknownName, RIGHT, {.emotion = SMILE, .balloon = 11, .type = 4}))),
-  /* 19 */ seq(line({.text = "うふふ。ここはひみつのお店。\n見つけた方は、初めてですわ", .afterclose = true},
+  /* 19 */ seq(line({.text = "うふふ。ここはひみつのお店。\n見つけた方は、あなたが初めてですわ", .afterclose = true},
                     kMio.as(kUnknownName, RIGHT, {.emotion = LAUGH, .type = 4}))),
   /* 20 */ seq(line({.text = "その話し方……お茶会の主さん？\nミオちゃんでしょ、${username}だよ！", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 3}))),
   /* 5 */ seq(line({.text = "……ふん。まあ、\n今日のところは引いてあげる", .afterclose = false},
                    kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .type = 9}))),
-  /* 6 */ seq(line({.text = "そのかわり、この学園の\nもっと上まで勝ち上がりなさい", .afterclose = true},
+  /* 6 */ seq(line({.text = "その代わり、この学園の\nもっと上まで勝ち上がりなさい", .afterclose = true},
                    kRena.as(kStage3RivalName, RIGHT, {.emotion = SMILE, .type = 9}))),
   /* 7 */ seq(line({.text = "ええっ！？\n来たばかりなのに？", .afterclose = true},
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),

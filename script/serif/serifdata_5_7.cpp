@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SURPRISE))),
   /* 16 */ seq(line({.text = "（さっき、失礼なことを\n言っちゃったかも……）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
-  /* 17 */ seq(line({.text = "驚かせたわね。けれど今日は、\n退学の話をしに来たの", .afterclose = true},
+  /* 17 */ seq(line({.text = "驚かせたわね。実は今日は、\n退学の話をしに来たの", .afterclose = true},
                     kPrincipal.at(RIGHT))),
   /* 18 */ seq(line({.text = "！？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),

@@ -109,7 +109,7 @@ constexpr auto kScene = scene(
                     kRosetta.at(RIGHT))),
   /* 50 */ seq(line({.text = "自分の夢を、妹に\n託すためにね", .afterclose = false},
                     kRosetta.at(RIGHT))),
-  /* 51 */ seq(line({.text = "入学の日の、校門での勝負、\nわたしも見ていたわ", .afterclose = true},
+  /* 51 */ seq(line({.text = "入学の日の校門のように、\nもう一度、あの子と向き合うの", .afterclose = true},
                     kRosetta.at(RIGHT))),
   /* 52 */ seq(line({.text = "お姉ちゃんと……\nバトルするんですね", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),

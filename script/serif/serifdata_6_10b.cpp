@@ -51,7 +51,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3), kFadeOut)),
   /* 19 */ seq(line({.text = "（霧の外で、ミルルも\n待っててくれる）", .afterclose = false},
                     kMe.at(LEFT, TROUBLE))),
-  /* 20 */ seq(line({.text = "大丈夫、\nこわくなんかない", .afterclose = false},
+  /* 20 */ seq(line({.text = "ノワールさん、見ていてください。\nちゃんと、帰ってきますから", .afterclose = false},
                     kMe.at(LEFT, SERIOUS))),
   /* 21 */ seq(line({.text = "わたしは、\nはばたいてみせる！", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),

@@ -40,7 +40,7 @@ constexpr auto kScene = scene(
                     kMio.as(kStage2RivalName, LEFT, {.emotion = TROUBLE, .type = 15}))),
   /* 17 */ seq(line({.text = "もっと知りたいんです。\n森まで、いっしょにお散歩しませんか？", .afterclose = true},
                     kMio.as(kStage2RivalName, LEFT, {.emotion = SERIOUS, .type = 15}))),
-  /* 18 */ seq(line({.text = "少しだけなら……${username}には、メモを残すね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
+  /* 18 */ seq(line({.text = "森に手がかりがあるかも。${username}に、メモを残すね", .afterclose = true}, kMiruru.at(RIGHT, NORMAL1))),
   /* 19 */ seq(unset(kMio.on(LEFT, {.type = 15})), unset(kMiruru.on(RIGHT))),
   /* 20 */ seq(set(kMe.on(LEFT))),
   /* 21 */ seq(line({.text = cat<"お待たせ、", kName5, "……\nあれ？">, .afterclose = false}, kMe.at(LEFT, SURPRISE))),

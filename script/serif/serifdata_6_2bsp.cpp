@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = SURPRISE, .type = 19}))),
   /* 26 */ seq(line({.text = "ふふ。あれはきっと\n『来る』って意味だよ", .file = "2176_3_9", .afterclose = true},
                     kMio.at(LEFT, {.emotion = SMILE, .type = 1}))),
-  /* 27 */ seq(line({.text = "だよね！\nじゃあ、お祝いの準備だ！", .file = "2176_4_13", .afterclose = true},
+  /* 27 */ seq(line({.text = "だよね！じゃあ、お祝いの日も\nラボで待ってようね！", .file = "2176_4_13", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SMILE, .balloon = 3, .type = 19}))),
   /* 28 */ seq(unset(kMio.on(LEFT, {.type = 1}))),
   /* 29 */ seq(set(kMe.on(LEFT))),

@@ -62,7 +62,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 24 */ seq(line({.text = "ええ、わたしが飛ばしたの", .afterclose = false},
                     kHikari.as(kStage7RivalName, RIGHT, {.emotion = NORMAL1, .type = 20}))),
-  /* 25 */ seq(line({.text = "あなたが来た日から、\n街の羽がざわめいていたもの", .afterclose = true},
+  /* 25 */ seq(line({.text = "街の羽も、あなたが来た日から\nざわめいているのよ", .afterclose = true},
                     kHikari.as(kStage7RivalName, RIGHT, {.emotion = NORMAL1, .type = 20}))),
   /* 26 */ seq(line({.text = "街に舞ってる、あの羽が……？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),

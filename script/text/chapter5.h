@@ -65,7 +65,7 @@ inline constexpr Text kSp3Colour = "darkmagenta";
 inline constexpr Text kSp3Phrase = "夢見るミッドナイト";
 
 // Theme lines, row by row (one-row lines as kStage<k>Theme).
-inline constexpr Text kStage1ThemeRow1 = "なら見せてあげよう。";
+inline constexpr Text kStage1ThemeRow1 = "ボクも本気を見せるよ。";
 inline constexpr Text kStage1ThemeRow2 = join<tagged<kStage1Colour, kStage1Phrase>, "で勝負だ">();
 inline constexpr Text kStage2ThemeRow1 = join<tagged<kStage2Colour, kStage2Phrase>, "で">();
 inline constexpr Text kStage2ThemeRow2 = "あなたの力を見せなさい";
