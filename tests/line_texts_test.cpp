@@ -51,6 +51,16 @@ TEST(LineTexts, CharactersStandWhereThePlansPutThem) {
   const auto space = t.find("\u3000");
   ASSERT_NE(space, std::string::npos);
   EXPECT_EQ(codePoints(std::string_view(t).substr(0, space)), 1u) << "2_3sp#30: the space follows the first character";
+  // An ASCII space before the name: at the very start of 3_7#5, inside 3_7#11 and 5_9#21, and
+  // opening the second row of 5_9#7; 3_7#30 opens on the name itself.
+  EXPECT_TRUE(lineText("3_7", 5).starts_with(" ${username}")) << lineText("3_7", 5);
+  for (const auto& [fid, seq] : {std::pair{"3_7", 11}, std::pair{"5_9", 21}}) {
+    const std::string s = lineText(fid, seq);
+    EXPECT_GT(s.find(" ${username}"), 0u) << fid << "#" << seq << ": " << s;
+    EXPECT_NE(s.find(" ${username}"), std::string::npos) << fid << "#" << seq << ": " << s;
+  }
+  EXPECT_NE(lineText("5_9", 7).find("\n ${username}"), std::string::npos) << lineText("5_9", 7);
+  EXPECT_TRUE(lineText("3_7", 30).starts_with("${username}")) << lineText("3_7", 30);
   // Miruru's wake-up call in 3-1.
   const std::string call = lineText("3_1", 9);
   EXPECT_NE(call.find("${username}"), call.rfind("${username}")) << call;

@@ -13,7 +13,7 @@ using namespace coord::text::chapter3;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_006_02.png"), fadeIn(), bgm("bgm_lab"), mainTitle(kTitle), title(kSp1Title)),
   /* 2 */ seq(set(kRena.on(LEFT, {.type = 6})), set(kAkira.on(RIGHT, {.type = 7}))),
-  /* 3 */ seq(line({.text = "うわ、やられた……！\n今日からキミが主任だ", .file = "4_85"},
+  /* 3 */ seq(line({.text = "うわ、実験失敗だ……！\n今日からキミが主任だ", .file = "4_85"},
                    kAkira.at(RIGHT, {.emotion = SURPRISE, .balloon = 9, .type = 7}))),
   /* 4 */ seq(line({.text = "すごーい！\n新しい主任の誕生だね！", .file = "2_106"},
                    kRena.at(LEFT, {.emotion = SURPRISE, .type = 6}))),

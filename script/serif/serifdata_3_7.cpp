@@ -27,7 +27,7 @@ constexpr auto kScene = scene(
   /* 8 */ seq(line({.text = "わっ！？鈴の音！？", .afterclose = false}, kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 9 */ seq(line({.text = "（どこから聞こえたの……？）", .afterclose = false}, kMe.at(LEFT, SURPRISE))),
   /* 10 */ seq(line({.text = "ミルル、どうしよう……", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
-  /* 11 */ seq(line({.text = "${username}、ここで待ってて。\n鈴の音を追ってみる！", .afterclose = true}, kMiruru.at(RIGHT, SERIOUS))),
+  /* 11 */ seq(line({.text = "ねえ ${username}、ここで待ってて。\n鈴の音を追ってみる！", .afterclose = true}, kMiruru.at(RIGHT, SERIOUS))),
   /* 12 */ seq(line({.text = "うん、わかった。\nすぐ戻ってきてね", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
   /* 13 */ seq(unset(kMiruru.on(RIGHT))),
   /* 14 */ seq(line({.text = "――チリン……チリン……"}, kExtra)),

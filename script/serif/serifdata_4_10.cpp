@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 9}))),
   /* 25 */ seq(line({.text = "（ゼロのときも、学園一の勝負も……\nあのキュートな服、本気だったんだ）", .afterclose = false},
                     kMe.at(LEFT, SURPRISE))),
-  /* 26 */ seq(line({.text = "（キュートな服を、こんなに\n堂々と着てる……）", .afterclose = false},
+  /* 26 */ seq(line({.text = "（自分の『好き』を、こんなに\n堂々と着てる……）", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),
   /* 27 */ seq(line({.text = "……わかった", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),

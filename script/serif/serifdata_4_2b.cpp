@@ -35,7 +35,7 @@ constexpr auto kScene = scene(
                     kHayate.at(RIGHT, {.balloon = 6}))),
   /* 11 */ seq(line({.text = "ただ、前に進む者の\n背中を押すだけだ", .afterclose = false},
                     kHayate.at(RIGHT))),
-  /* 12 */ seq(line({.text = "次の風は、わたしが先につかむ。\nまた会おう、ライバル", .afterclose = true},
+  /* 12 */ seq(line({.text = "わたしの試練は、ここまでだ。\n先へ行け、ライバル", .afterclose = true},
                     kHayate.at(RIGHT))),
   /* 13 */ seq(line({.text = "はい。次は、向かい風でも負けません！", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),

@@ -45,7 +45,7 @@ constexpr auto kScene = scene(
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = LAUGH, .type = 8}))),
   /* 16 */ seq(line({.text = "……あら、正体より衣装に驚きなさいよ！", .afterclose = false},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = SURPRISE, .type = 8}))),
-  /* 17 */ seq(line({.text = "登場の仕方まで、\n練習してきたのに……", .afterclose = true},
+  /* 17 */ seq(line({.text = "せっかくの真紅、\nちゃんと見てちょうだい！", .afterclose = true},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = SURPRISE, .type = 8}))),
   /* 18 */ seq(line({.text = "い、いえ……その、\n衣装がすごくお似合いだなって", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SHY1, .balloon = 10}))),

@@ -13,7 +13,7 @@ using namespace coord::text::chapter4;
 constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png"), fadeIn(), mainTitle(kTitle), title(kStage8Title), bgm("bgm_ch_4")),
   /* 2 */ seq(set(kMe.on(LEFT)), set(kMio.on(RIGHT, {.type = 4}))),
-  /* 3 */ seq(line({.text = "むう……フリル一枚ぶん届かなかった！", .afterclose = true},
+  /* 3 */ seq(line({.text = "むう……フリル一枚分届かなかった！", .afterclose = true},
                    kMio.as(kStage8RivalName, RIGHT, {.emotion = ANGRY, .type = 4}))),
   /* 4 */ seq(line({.text = "フリルのミオちゃん、\nまるでお人形さんみたいだった", .afterclose = true},
                    kMe.at(LEFT, NORMAL3))),
@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
                     kMio.as(kStage8RivalName, RIGHT, {.emotion = NORMAL1, .type = 4}))),
   /* 11 */ seq(line({.text = "うん。次はここで、フリルでお茶しようね", .afterclose = false},
                     kMe.at(LEFT, NORMAL2))),
-  /* 12 */ seq(line({.text = "また遊びに来るね", .afterclose = true},
+  /* 12 */ seq(line({.text = "ひみつ、ちゃんと守るからね", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   // Mio starts at Miruru's call; these two records carry line keys, passed on as they are.
   /* 13 */ seq(cmd(coord::STORY_COMMANDID::CHARACTER_UNSET,

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), bgm("bgm_ch_4"), fadeIn(), mainTitle(kTitle),
               title(kStage9Title)),
   /* 2 */ seq(set(kMe.on(LEFT)), set(kRena.on(RIGHT, {.type = 7}))),
-  /* 3 */ seq(line({.text = "あちゃー、やられた！\nでも、気持ちいい負けかも！", .afterclose = false},
+  /* 3 */ seq(line({.text = "あちゃー、波にさらわれた気分！\nでも、気持ちいい負けかも！", .afterclose = false},
                    kRena.as(kStage9RivalName, RIGHT, {.emotion = SMILE, .type = 7}))),
   /* 4 */ seq(line({.text = "はい、このかけら。\nしっかり預けたからね", .afterclose = true},
                    kRena.as(kStage9RivalName, RIGHT, {.emotion = NORMAL1, .type = 7}))),

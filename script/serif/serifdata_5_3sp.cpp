@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
                    kHikari.at(RIGHT, {.emotion = SERIOUS, .type = 11}))),
   /* 4 */ seq(line({.text = "この研究はね、わたしの\n夢の続きなの。……少し待ってて", .file = "1_125", .afterclose = true},
                    kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
-  /* 5 */ seq(line({.text = "（先輩の夢って、なんだろう）", .afterclose = false},
+  /* 5 */ seq(line({.text = "（先輩の夢の続きって、なんだろう）", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 6 */ seq(line({.text = "えっ、先輩、どちらへ……？", .afterclose = true},
                    kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),

@@ -50,7 +50,7 @@ constexpr auto kScene = scene(
   /* 26 */ seq(line({.text = "いないわ。あの役は、\nあの子に合わせて作った役なの", .afterclose = true}, kKaede.at(RIGHT, {.balloon = 3}))),
   /* 27 */ seq(unset(kMe.on(LEFT))),
   /* 28 */ seq(set(kAssistant.on(LEFT))),
-  /* 29 */ seq(line({.text = "主演なしじゃ、ふたつの影の\n片方が消えちゃいますよ……", .afterclose = true},
+  /* 29 */ seq(line({.text = "カエデさん、客席の予約は\nもう満席なんですよ……", .afterclose = true},
                     kAssistant.at(LEFT))),
   /* 30 */ seq(unset(kAssistant.on(LEFT))),
   /* 31 */ seq(set(kMe.on(LEFT))),

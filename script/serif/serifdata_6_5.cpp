@@ -72,7 +72,7 @@ constexpr auto kScene = scene(
   /* 35 */ seq(bg("bg_chp005_001_02.png")),
   /* 36 */ seq(fadeIn()),
   /* 37 */ seq(set(kMirage.on(CENTER, {.type = 999}))),
-  /* 38 */ seq(line({.text = "あの子が、この羽の街まで来たのね", .afterclose = false},
+  /* 38 */ seq(line({.text = "あの子が、羽の街まで行ったのね", .afterclose = false},
                     {.id = kMirage.id, .pos = CENTER, .namepos = 2, .name = kMirage.name, .emotion = NORMAL3, .type = 999})),
   /* 39 */ seq(line({.text = "わたしの幻を破った、あの子が……", .afterclose = false},
                     {.id = kMirage.id, .pos = CENTER, .namepos = 2, .name = kMirage.name, .emotion = TROUBLE, .type = 999})),

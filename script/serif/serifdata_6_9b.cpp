@@ -45,9 +45,9 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SMILE))),
   /* 16 */ seq(line({.text = "ノワールには、わたしから\n夢の中で伝えておくわ", .afterclose = false},
                     kMirageDouble.at(RIGHT, {.emotion = NORMAL1, .type = 999}))),
-  /* 17 */ seq(line({.text = "さようなら、やさしい旅人さん", .afterclose = true},
+  /* 17 */ seq(line({.text = "またいつか、やさしい旅人さん", .afterclose = true},
                     kMirageDouble.at(RIGHT, {.emotion = NORMAL1, .type = 999}))),
-  /* 18 */ seq(line({.text = "さようなら、ミラージュさん", .afterclose = true},
+  /* 18 */ seq(line({.text = "またいつか、ミラージュさん", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),
   /* 19 */ seq(fadeOut()));
 }  // namespace

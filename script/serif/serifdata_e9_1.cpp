@@ -113,7 +113,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = SMILE, .balloon = 11, .type = 1}))),
   /* 58 */ seq(line({.text = "キミが相手なら、ボクも本気を出せる", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SERIOUS, .type = 1}))),
-  /* 59 */ seq(line({.text = "でも、指輪を探してたのはみんなだよ", .afterclose = false},
+  /* 59 */ seq(line({.text = "わたしでいいの？指輪はみんなで探してたのに", .afterclose = false},
                     kMe.at(LEFT, NORMAL2))),
   /* 60 */ seq(line({.text = "レナちゃんなんて、朝から探してたし", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                    kHikari.at(RIGHT, {.emotion = SHY2, .type = 1}))),
   /* 10 */ seq(line({.text = "はい！約束です！", .afterclose = false},
                     kMe.at(LEFT, NORMAL2))),
-  /* 11 */ seq(line({.text = "（花嫁コーデ展、\n一生の思い出になったな）", .afterclose = false},
+  /* 11 */ seq(line({.text = "（わたしも、いつか自分だけの\n一着を見つけたいな）", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),
   /* 12 */ seq(line({.text = "（先輩の次のドレス……\nどんな一着になるのかな）", .afterclose = false},
                     kMe.at(LEFT, SHY2))),
