@@ -68,7 +68,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 32 */ seq(line({.text = "よーし！じゃあ、あたしと\nバトルしよう！", .afterclose = false},
                     kHimari.at(RIGHT))),
-  /* 33 */ seq(line({.text = "思いっきり楽しめば、\n元気なんてすぐ戻るよ！", .afterclose = true},
+  /* 33 */ seq(line({.text = "思いきり楽しめば、\n元気なんてすぐ戻るよ！", .afterclose = true},
                     kHimari.at(RIGHT))),
   /* 34 */ seq(line({.text = "お、おなかが鳴ったばかりなのに！？", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
   /* 35 */ seq(line({.text = "そう、今すぐ！\n元気はスピードが命！", .afterclose = false},
