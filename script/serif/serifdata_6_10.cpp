@@ -181,7 +181,7 @@ constexpr auto kScene = scene(
                     kSister.at(RIGHT, {.emotion = SURPRISE, .balloon = 3, .type = 3}))),
   /* 95 */ seq(line({.text = "わたし、扉を越えたい。\nお姉ちゃんの夢もいっしょに", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
-  /* 96 */ seq(line({.text = "わかってる。\nだから、ここで待ってたの", .afterclose = false},
+  /* 96 */ seq(line({.text = "ずっと、この日を\n待ってたの", .afterclose = false},
                     kSister.at(RIGHT, {.emotion = NORMAL1, .type = 3}))),
   /* 97 */ seq(line({.text = "本気でいくわよ。\nあなたはもう、旅人だもの", .afterclose = false},
                     kSister.at(RIGHT, {.emotion = NORMAL1, .type = 3}))),

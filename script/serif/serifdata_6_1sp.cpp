@@ -139,7 +139,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = SERIOUS, .type = 19}))),
   /* 83 */ seq(line({.text = "本気なら、いつだって！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SERIOUS, .balloon = 11}))),
-  /* 84 */ seq(line({.text = "そう！工房の服を\n賭けた一戦だよ", .file = "2175_4_9", .afterclose = false},
+  /* 84 */ seq(line({.text = "よし！工房の服を\n賭けた一戦だよ", .file = "2175_4_9", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 19}))),
   /* 85 */ seq(line({.text = "キミがどれだけ服を\n愛してるか、知りたいんだ", .file = "2175_4_10", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 19}))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp006_002_01.png", kFillerType), fadeIn(), bgm("bgm_ch_6"), mainTitle(kTitle),
               title(kStage3Title)),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn)),
-  /* 3 */ seq(line({.text = cat<kName5, "ー！どこにいるのー？">, .afterclose = false},
+  /* 3 */ seq(line({.text = cat<kName5, "ー！ミオちゃんも、どこー？">, .afterclose = false},
                    kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 10}))),
   /* 4 */ seq(line({.text = "（すっかり夜になっちゃった）", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 5 */ seq(line({.text = "（街の人に聞いても、\nだれも見てないって……）", .afterclose = false}, kMe.at(LEFT, TROUBLE))),

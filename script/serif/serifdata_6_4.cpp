@@ -54,7 +54,7 @@ constexpr auto kScene = scene(
                     kAssistant.at(LEFT))),
   /* 30 */ seq(unset(kAssistant.on(LEFT))),
   /* 31 */ seq(set(kMe.on(LEFT))),
-  /* 32 */ seq(line({.text = "『ふたつの影』って、なんですか？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
+  /* 32 */ seq(line({.text = "ポスターの『ふたつの影』って？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 33 */ seq(line({.text = "劇の題名よ。光と影、ふたりの少女の物語", .afterclose = true}, kKaede.at(RIGHT))),
   /* 34 */ seq(line({.text = "胸に響きそうなお話ですね", .afterclose = true}, kMe.at(LEFT, SMILE))),
   /* 35 */ seq(line({.text = "衣装だって、もうできてるの", .afterclose = false}, kKaede.at(RIGHT))),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    kRena.as(kStage6RivalName, RIGHT, {.emotion = BADMOOD, .type = 21}))),
   /* 4 */ seq(line({.text = "すごく楽しかった！", .afterclose = false}, kMe.at(LEFT, SMILE))),
   /* 5 */ seq(line({.text = "レナちゃんの歌、\nバトルのあいだもずっと聞こえてた", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
-  /* 6 */ seq(line({.text = "……約束は守るよ。\nいっしょに歌ってあげる", .afterclose = true},
+  /* 6 */ seq(line({.text = "……いいよ。今夜は\nいっしょに歌ってあげる", .afterclose = true},
                    kRena.as(kStage6RivalName, RIGHT, {.emotion = CONTEMPT, .type = 21}))),
   /* 7 */ seq(line({.text = "やった！", .afterclose = true}, kMe.at(LEFT, {.emotion = SMILE, .balloon = 11}))),
   /* 8 */ seq(line({.text = "言っとくけど、歌うのは夜だけだからね", .afterclose = true},

@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
                    kMe.at(LEFT, SMILE))),
   /* 9 */ seq(line({.text = "ミオちゃんは、アキラくんが送ってったよ", .afterclose = true},
                    kMiruru.at(RIGHT, SERIOUS))),
-  /* 10 */ seq(line({.text = "アキラくん、見つけてくれたんだ。\nシオンさんが、答えはこの森だって", .afterclose = false},
+  /* 10 */ seq(line({.text = "アキラくん、見つけてくれたんだ。\nあとでお礼を言わなきゃ", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),
   /* 11 */ seq(line({.text = "この森のこと、何か知ってる？", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
