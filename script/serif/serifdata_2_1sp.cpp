@@ -114,7 +114,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL2))),
   /* 67 */ seq(line({.text = "ボクとコーデバトルしてほしいんだ", .file = "4_54", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = SMILE, .balloon = 6, .type = 5}))),
-  /* 68 */ seq(line({.text = "ええっ！？\nまた、アキラくんと！？", .afterclose = true},
+  /* 68 */ seq(line({.text = "ええっ！？　また、\nアキラくんと！？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),
   /* 69 */ seq(line({.text = "衣装を任せる相手だからね", .file = "4_55", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
