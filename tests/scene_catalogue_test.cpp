@@ -12,25 +12,12 @@
 
 #include "platform/module_loader.h"
 #include "script/runtime.h"
-#include "script/text/chapter1.h"
-#include "script/text/chapter2.h"
-#include "script/text/chapter3.h"
-#include "script/text/chapter4.h"
-#include "script/text/chapter5.h"
-#include "script/text/chapter6.h"
 #include "tests/held_modules.h"
 #include "tests/scene_recorder.h"
+#include "tests/story_texts.h"
 #include "tests/text_measure.h"
 
 namespace coord::testing {
-
-// The rows name the titles by their constants.
-namespace ch1 = coord::text::chapter1;
-namespace ch2 = coord::text::chapter2;
-namespace ch3 = coord::text::chapter3;
-namespace ch4 = coord::text::chapter4;
-namespace ch5 = coord::text::chapter5;
-namespace ch6 = coord::text::chapter6;
 
 const std::vector<SceneFacts>& catalogue() {
   static const std::vector<SceneFacts> rows = {

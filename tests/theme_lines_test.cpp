@@ -8,18 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "script/text/chapter2.h"
-#include "script/text/chapter5.h"
-#include "script/text/chapter6.h"
 #include "script/text/tagged.h"
 #include "tests/scene_staging.h"
+#include "tests/story_texts.h"
 #include "tests/text_measure.h"
 
 namespace coord::testing {
 namespace {
-
-namespace ch2 = coord::text::chapter2;
-namespace ch6 = coord::text::chapter6;
 
 // The theme lines whose rows the hint lines of 2-1 and 2-2 repeat.
 TEST(ThemeLines, Chapter2Stages1And2RepeatTheirHintRows) {

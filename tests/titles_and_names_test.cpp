@@ -7,18 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "script/text/chapter1.h"
-#include "script/text/chapter3.h"
-#include "script/text/chapter6.h"
 #include "script/text/names.h"
+#include "tests/story_texts.h"
 #include "tests/text_measure.h"
 
 namespace coord::testing {
 namespace {
-
-namespace ch1 = coord::text::chapter1;
-namespace ch3 = coord::text::chapter3;
-namespace ch6 = coord::text::chapter6;
 
 // The stage names whose length or separator the stage scenes depend on.
 TEST(StageTitles, Chapter1Stages7To9HaveTheirSeparatorsAndLengths) {
@@ -81,7 +75,6 @@ TEST(DisplayNames, TheTravellersThreeStayApart) {
   const std::set<std::string_view> names = {ch6::kStage5RivalName, ch6::kStage5WakingName, text::kName4};
   EXPECT_EQ(names.size(), 3u);
 }
-
 
 // Chapter 3's stage titles part label and name with a space, 3-5's with a wide one.
 TEST(StageTitles, Chapter3Stages1To6Separators) {

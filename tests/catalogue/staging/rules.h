@@ -6,28 +6,13 @@
 
 #include <set>
 
-#include "script/text/chapter1.h"
-#include "script/text/chapter2.h"
-#include "script/text/chapter3.h"
-#include "script/text/chapter4.h"
-#include "script/text/chapter5.h"
-#include "script/text/chapter6.h"
-#include "script/text/events.h"
 #include "script/text/names.h"
-#include "script/text/prologue.h"
 #include "tests/scene_staging.h"
+#include "tests/story_texts.h"
 
 namespace coord::testing::staging {
 
 namespace text = coord::text;
-namespace ch1 = coord::text::chapter1;
-namespace ch2 = coord::text::chapter2;
-namespace ch3 = coord::text::chapter3;
-namespace ch4 = coord::text::chapter4;
-namespace ch5 = coord::text::chapter5;
-namespace ch6 = coord::text::chapter6;
-namespace ev = coord::text::events;
-namespace pro = coord::text::prologue;
 
 constexpr int kAvatar = MYAVATAR_ID;
 
