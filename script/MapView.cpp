@@ -27,9 +27,8 @@ std::shared_ptr<map::MapModule> loadMapData(long long chapterid, long long /*dif
     logLine("already load mapdata");
     return module;
   }
-  rt.loader.forget(name);
   // A failed load throws here and leaves the held module and name as they were.
-  auto module = rt.loader.load<map::MapModule>(name, "map module");
+  auto module = rt.loader.reload<map::MapModule>(name, "map module");
   held.mMapDataInstance = module;
   held.mMapfile = std::move(name);
   logLine("load mapdata");

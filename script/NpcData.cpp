@@ -24,8 +24,7 @@ const npc::CharacterModule& init(long long npcid) {
     const std::string name = moduleName(ModuleKind::Character, npcid);
     logLine("NpcData init %s", name);
     // The first load in the package's life reads the module afresh.
-    rt.loader.forget(name);
-    auto module = rt.loader.load<npc::CharacterModule>(name, "character module");
+    auto module = rt.loader.reload<npc::CharacterModule>(name, "character module");
     it = loaded.emplace(npcid, std::move(module)).first;
     logLine("NpcData init end");
   }

@@ -33,13 +33,12 @@ constexpr long long kEasy = static_cast<int>(MAP_DIFFCULTY::EASY);
 constexpr long long kHard = static_cast<int>(MAP_DIFFCULTY::HARD);
 constexpr std::string_view kIdeographicSpace = "\xe3\x80\x80";
 
-long long worldOf(const std::string& name) { return std::stoll(name.substr(12)); }
+long long worldOf(const std::string& name) { return std::stoll(name.substr(modulePrefix(ModuleKind::Map).size())); }
 
 // A freshly built module, as the loader would give it after forgetting it.
 std::shared_ptr<MapModule> freshModule(const std::string& name) {
   auto& loader = runtime().loader;
-  loader.forget(name);
-  auto m = loader.load<MapModule>(name, "map module");
+  auto m = loader.reload<MapModule>(name, "map module");
   loader.forget(name);
   return m;
 }

@@ -88,10 +88,9 @@ class StageAgreesWithItsScenes : public ::testing::TestWithParam<std::string> {}
 
 TEST_P(StageAgreesWithItsScenes, ForEveryHeldScene) {
   const std::string name = GetParam();
-  const long long world = std::stoll(name.substr(12));
+  const long long world = std::stoll(name.substr(modulePrefix(ModuleKind::Map).size()));
   auto& loader = runtime().loader;
-  loader.forget(name);
-  auto m = loader.load<map::MapModule>(name, "map module");
+  auto m = loader.reload<map::MapModule>(name, "map module");
   loader.forget(name);
   const std::string mainTitle = worldName(world);
 

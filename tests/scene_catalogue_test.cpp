@@ -185,8 +185,7 @@ TEST(SceneSequences, NumbersOutsideTheSceneAnswerNothing) {
     const SceneFacts* f = factsOf(fid);
     if (!f) continue;  // the catalogue test names it
     const std::string name = moduleName(ModuleKind::Scene, fid);
-    loader.forget(name);
-    auto script = loader.load<serif::SceneScript>(name, "scene script");
+    auto script = loader.reload<serif::SceneScript>(name, "scene script");
     const long long n = f->sequences;
     for (long long k : {0LL, -1LL, n + 1}) EXPECT_FALSE(script->getSeqFunc(k)) << fid << " " << k;
     ASSERT_TRUE(script->getSeqFunc(n)) << fid;
