@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
               cmd(STORY_COMMANDID::AVATAR_CHANGECLOTHES, {.character = Chara{.itemparts = kStage3Outfit}}),
               set(kRena.on(RIGHT, {.type = 24}))),
   /* 2 */ seq(fadeIn()),
-  /* 3 */ seq(line({.text = "くうっ、姉ちゃんの前で負けるなんて！", .afterclose = false},
+  /* 3 */ seq(line({.text = "姉ちゃんの前なのに、完敗だあ！", .afterclose = false},
                    kRena.at(RIGHT, {.emotion = SMILE, .type = 24}))),
   /* 4 */ seq(line({.text = "でも、姉ちゃん\nすっごく喜んでたよ", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = NORMAL1, .type = 24}))),
