@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
   /* 18 */ seq(line({.text = cat<"わたしは", kName3, "。\n春から同じ一年生だよ、よろしくね">, .file = "3_2",
                      .afterclose = true},
                     kMio.at(RIGHT, SMILE))),
-  /* 19 */ seq(line({.text = "あっ、そのバッジ……会場の人も付けてた！", .afterclose = true},
+  /* 19 */ seq(line({.text = "あっ、そのバッジ……会場の人もつけてた！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 9}))),
   /* 20 */ seq(line({.text = "そう。中等部のころから、\nコーデ研究会でバトルしてるの", .file = "3_3", .afterclose = false},
                     kMio.at(RIGHT, NORMAL1))),

@@ -36,7 +36,7 @@ constexpr auto kScene = scene(
                     {.id = kMe.id, .namepos = 1, .emotion = TROUBLE})),
   /* 13 */ seq(line({.text = "入学式にも来ないなんて\nなんだか不思議だね", .afterclose = true},
                     {.id = kMe.id, .namepos = 1, .emotion = TROUBLE})),
-  /* 14 */ seq(line({.text = "だれも会ったことがないの。\n学園で一番になれば会えるって噂よ", .file = "6_9", .afterclose = false},
+  /* 14 */ seq(line({.text = "だれも会ったことがないの。\n学園でいちばんになれば会えるって噂よ", .file = "6_9", .afterclose = false},
                     {.id = kSister.id, .namepos = 2, .name = kSister.name, .emotion = NORMAL1})),
   /* 15 */ seq(line({.text = "でも、簡単な道じゃないわ", .file = "6_10", .afterclose = true},
                     {.id = kSister.id, .namepos = 2, .name = kSister.name, .emotion = TROUBLE})),

@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
                    kSister.at(RIGHT, SMILE))),
   /* 6 */ seq(line({.text = "学園生活、思いきり楽しみなさい", .file = "6_19", .afterclose = true},
                    kSister.at(RIGHT, SMILE))),
-  /* 7 */ seq(line({.text = "うん！\n学園で一番、目指してみる！", .afterclose = true},
+  /* 7 */ seq(line({.text = "うん！\n学園でいちばん、目指してみる！", .afterclose = true},
                    kMe.on(LEFT, NORMAL1))),
   /* 8 */ seq(fadeOut("bg_regular_001_01.png")));
 }  // namespace

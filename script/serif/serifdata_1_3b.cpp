@@ -34,7 +34,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SURPRISE))),
   /* 15 */ seq(line({.text = "浮かれるのは、まだ早いわよ", .file = "1_13", .afterclose = false},
                     kHikari.at(RIGHT, CONTEMPT))),
-  /* 16 */ seq(line({.text = "この学園の一番は、わたしじゃないのよ", .file = "1_14", .afterclose = true},
+  /* 16 */ seq(line({.text = "この学園のいちばんは、わたしじゃないのよ", .file = "1_14", .afterclose = true},
                     kHikari.at(RIGHT, CONTEMPT))),
   /* 17 */ seq(unset(kHikari.on(RIGHT)),
                line({.text = "えっ、だれが……って、先輩、歩くの速い！", .afterclose = false},

@@ -33,7 +33,7 @@ constexpr auto kScene = scene(
                     kSora.at(RIGHT))),
   /* 13 */ seq(line({.text = "前の学校でも、\nコーデバトルをしていたの", .afterclose = false},
                     kSora.at(RIGHT))),
-  /* 14 */ seq(line({.text = "この学園で、一番になるために来た", .afterclose = true},
+  /* 14 */ seq(line({.text = "この学園で、いちばんになるために来た", .afterclose = true},
                     kSora.at(RIGHT))),
   /* 15 */ seq(line({.text = "わ、わたしと同じ……！？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 8}))),

@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
   /* 19 */ seq(line({.text = "はっはっは！七不思議にされてたか！\nまあ、気にしない気にしない！", .afterclose = true},
                     kNatsuki.at(RIGHT))),
   /* 20 */ seq(line({.text = "あの、ここにパズルのかけらは……？", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
-  /* 21 */ seq(line({.text = "かけら？トロフィーに付いてる、これか？\n体育倉庫の奥で見つけたんだ！", .afterclose = false},
+  /* 21 */ seq(line({.text = "かけら？トロフィーについてる、これか？\n体育倉庫の奥で見つけたんだ！", .afterclose = false},
                     kNatsuki.at(RIGHT, {.balloon = 9}))),
   /* 22 */ seq(line({.text = "よし、こいつを賭けて勝負だ！\n一度、キミとやってみたかったんだ！", .afterclose = true}, kNatsuki.at(RIGHT))),
   /* 23 */ seq(line({.text = "わかりました。\nお手やわらかにお願いします！", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
