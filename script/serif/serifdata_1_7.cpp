@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     kSora.at(RIGHT))),
   /* 17 */ seq(line({.text = "どうして、わたしと……？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 18 */ seq(line({.text = "フェスで見たあなたのコーデには、\nわたしにないものがあった", .afterclose = false},
+  /* 18 */ seq(line({.text = "あなたのコーデには、\nわたしにないものがある", .afterclose = false},
                     kSora.at(RIGHT))),
   /* 19 */ seq(line({.text = "それを、確かめさせて", .afterclose = true},
                     kSora.at(RIGHT))),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(line({.text = "ほら、賭けたトロフィーだ。\nそーれ、パス！", .afterclose = false}, kNatsuki.at(RIGHT))),
   /* 7 */ seq(line({.text = "それから、キミの走りっぷり……\nいや、コーデっぷりに惚れた！", .afterclose = false},
                    kNatsuki.at(RIGHT))),
-  /* 8 */ seq(line({.text = "今度、運動部の練習にも\n顔を出してくれよな！", .afterclose = false}, kNatsuki.at(RIGHT))),
+  /* 8 */ seq(line({.text = "今度、バスケ部の練習にも\n顔を出してくれよな！", .afterclose = false}, kNatsuki.at(RIGHT))),
   /* 9 */ seq(line({.text = "れ、練習……ですか？", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 10 */ seq(line({.text = "（あの特訓に混ざるのは、ちょっと……）", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
   /* 11 */ seq(line({.text = "ええと……考えておきます！\nかけら、ありがとうございました", .afterclose = true},

@@ -90,7 +90,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 49 */ seq(line({.text = "……。", .afterclose = false},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
-  /* 50 */ seq(line({.text = "ええ。衣装を破いたのは、わたし。\nでも、もう前に進むと決めたの", .file = "1_62", .afterclose = true},
+  /* 50 */ seq(line({.text = "ええ。あの日、意地を張って破いたの。\nでも、もう前に進むと決めたの", .file = "1_62", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 5}))),
   /* 51 */ seq(line({.text = "よかった……！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
