@@ -344,6 +344,7 @@ const Notation kNotation[] = {
     {"かぁ", "かあ"},
     {"「|」", "『』 for a quotation inside a line"},
     {"思いっきり", "思いきり"},
+    {"始まり", "はじまり, the noun (the verb 始まる keeps the kanji)"},
     {"(^|[^片])付([いくけ]|き(?!添))", "つく, つける (付き添い, 片付け keep the kanji)"},
     {"同士", "どうし"},
     {"(その|の)かわり", "代わり"},

@@ -23,7 +23,7 @@ constexpr auto kScene = scene(
   /* 6 */ seq(set(kAkira.on(RIGHT, {.type = 6}), kFadeIn)),
   /* 7 */ seq(line({.text = "やあ、旅の人", .afterclose = true},
                    kAkira.as(kStage2RivalName, RIGHT, {.emotion = SMILE, .type = 6}))),
-  /* 8 */ seq(line({.text = "あれ……？その笑い方、もしかして……", .afterclose = true},
+  /* 8 */ seq(line({.text = "あれ……？なんだか、初めて会った気がしない", .afterclose = true},
                    kMe.at(LEFT, NORMAL1))),
   /* 9 */ seq(line({.text = cat<"ボクは", kStage2RivalName, "。\nこの通りの番をしてるのさ">, .afterclose = false},
                    kAkira.as(kStage2RivalName, RIGHT, {.emotion = SMILE, .type = 6}))),

@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp003_001_01.png", kFillerType), fadeIn(), mainTitle(kTitle), title(kStage7Title),
               bgm("bgm_ch_3")),
   /* 2 */ seq(set(kMe.on(LEFT, NORMAL3), kFadeIn), set(kMiruru.on(RIGHT), kFadeIn)),
-  /* 3 */ seq(line({.text = "なんだか、不思議な通りだね", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
+  /* 3 */ seq(line({.text = "ミルル、おかえり。不思議な通りだね", .afterclose = false}, kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 4 */ seq(line({.text = "紫色の煙が、あちこちから\n立ちのぼってる……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 5 */ seq(line({.text = " ${username}、あの煙……\nただの煙じゃないみたい", .afterclose = true},
                    kMiruru.at(RIGHT, {.emotion = SERIOUS, .balloon = 6}))),

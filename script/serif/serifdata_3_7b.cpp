@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 12 */ seq(line({.text = "占いで元気になる人、\nきっとたくさんいますよ", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 13 */ seq(line({.text = "……ふふ、いいことを言うわね", .afterclose = true}, kFortuneTeller.at(RIGHT))),
   /* 14 */ seq(line({.text = "（ミルル、ちゃんと待ってるかな）", .afterclose = false}, kMe.at(LEFT, TROUBLE))),
-  /* 15 */ seq(line({.text = "ミルルは、ちゃんと\n次の扉の前にいますか？", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 15 */ seq(line({.text = "その水晶で、\nミルルの様子もわかりますか？", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 16 */ seq(line({.text = "次の扉の前よ。\n水晶にはっきりうつっているわ", .afterclose = true},
                     kFortuneTeller.at(RIGHT, {.balloon = 10}))),
   /* 17 */ seq(line({.text = "ありがとうございます！\n行ってみます", .afterclose = true}, kMe.at(LEFT, SERIOUS))),

@@ -59,7 +59,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 9}))),
   /* 30 */ seq(line({.text = "せ、先輩！？どうしてわかったんですか！？", .afterclose = false},
                     kMe.at(LEFT, SURPRISE))),
-  /* 31 */ seq(line({.text = "（お見通しなんだ……）", .afterclose = true},
+  /* 31 */ seq(line({.text = "（……顔に出てたのかな）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 32 */ seq(unset(kHikari.on(RIGHT, {.type = 9}))),
   /* 33 */ seq(set(kRena.on(RIGHT, {.type = 8}))),

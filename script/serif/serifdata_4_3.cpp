@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                    {.data = Data{.afterclose = false}, .character = kHikari.on(RIGHT, {.type = 8})})),
   /* 13 */ seq(line({.text = "ふふっ！よくぞここまで来たわね！", .afterclose = true},
                     kHikari.as(kUnknownName, RIGHT, {.emotion = LAUGH, .balloon = 5, .type = 8}))),
-  /* 14 */ seq(line({.text = "えっ、その声……ひかり先輩！？", .afterclose = true},
+  /* 14 */ seq(line({.text = "えっ、ひかり先輩！？……ですよね？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 15 */ seq(line({.text = cat<"ええ、そのとおり。今日のわたしは\n", kStage3RivalName, "よ">, .afterclose = false},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = LAUGH, .type = 8}))),

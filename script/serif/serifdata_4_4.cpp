@@ -46,7 +46,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kStage4RivalName, RIGHT, {.emotion = SAD, .type = 8}))),
   /* 22 */ seq(line({.text = "王さま……！？アキラくん、\nこの街で何をしてるの？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 23 */ seq(line({.text = "学園長の頼みでね。\nこの路地を預かってるのさ", .afterclose = true},
+  /* 23 */ seq(line({.text = "学園長の頼みでね。\nひとりきりで、この路地の番さ", .afterclose = true},
                     kAkira.as(kStage4RivalName, RIGHT, {.emotion = SAD, .type = 8}))),
   /* 24 */ seq(line({.text = "学園長が頼んだ『別の用』って、それ……？", .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 25 */ seq(line({.text = "キミこそ、何しに来たんだい？", .afterclose = true},

@@ -13,7 +13,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp004_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_4"), mainTitle(kTitle),
               title(kStage5Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kHimari.on(RIGHT), kFadeIn)),
-  /* 3 */ seq(line({.text = "あはは、元気負けしちゃった！\n配達人が配達されちゃったね！", .afterclose = false},
+  /* 3 */ seq(line({.text = "あはは、元気負けしちゃった！\n配達人のほうが、元気をもらっちゃった！", .afterclose = false},
                    kHimari.at(RIGHT))),
   /* 4 */ seq(line({.text = "ほら、あなたももう\n元気な顔になってるよ", .afterclose = false},
                    kHimari.at(RIGHT))),

@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     kMio.as(kUnknownName, RIGHT, {.emotion = SMILE, .balloon = 11, .type = 4}))),
   /* 19 */ seq(line({.text = "うふふ。ここはひみつのお店。\n見つけた方は、あなたが初めてですわ", .afterclose = true},
                     kMio.as(kUnknownName, RIGHT, {.emotion = LAUGH, .type = 4}))),
-  /* 20 */ seq(line({.text = "その話し方……お茶会の主さん？\nミオちゃんでしょ、${username}だよ！", .afterclose = true},
+  /* 20 */ seq(line({.text = "このお店、お茶会みたい……\nもしかして、ミオちゃん？${username}だよ！", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 21 */ seq(line({.text = cat<"う、うふふ……", kStage8RivalName, "、\nって名前にしてたんだけど">, .afterclose = true},
                     kMio.as(kStage8RivalName, RIGHT, {.emotion = LAUGH, .type = 4}))),

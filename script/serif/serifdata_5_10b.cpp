@@ -52,7 +52,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL1))),
   /* 24 */ seq(line({.text = "よし、探しに行こう！", .afterclose = false},
                     kMe.at(LEFT, {.emotion = NORMAL1, .balloon = 3}))),
-  /* 25 */ seq(line({.text = "待っててね、ミルル。すぐ行くから", .afterclose = true},
+  /* 25 */ seq(line({.text = "ミルル、ひとりで泣いてないといいな", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 26 */ seq(fadeOut()));
 }  // namespace

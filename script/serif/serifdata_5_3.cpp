@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     kMiruru.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 15 */ seq(line({.text = "ふわふわ浮いてる、\nそこの小さいあなたよ", .afterclose = false},
                     kRena.as(kStage3RivalName, RIGHT, {.emotion = ANGRY, .type = 9}))),
-  /* 16 */ seq(line({.text = "この学園の案内係でしょ？\n教室まで連れていきなさい", .afterclose = true},
+  /* 16 */ seq(line({.text = "留学生さまの案内係にしてあげる。\n教室まで連れていきなさい", .afterclose = true},
                     kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .balloon = 7, .type = 9}))),
   /* 17 */ seq(line({.text = "わたし、案内係じゃ\nないよぉ……！", .afterclose = true},
                     kMiruru.at(LEFT, {.emotion = CRY, .balloon = 10}))),

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 3 */ seq(line({.text = "${username}、やっと会えた！霧を抜けて、先に来てたの", .afterclose = true},
                    kMiruru.at(RIGHT, {.emotion = NORMAL1, .balloon = 8}))),
   /* 4 */ seq(line({.text = "ミルル！？ずっと心配してたんだよ！", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
-  /* 5 */ seq(line({.text = "ほら、空に羽が舞ってる！きれいだね", .afterclose = true}, kMiruru.at(RIGHT, SMILE))),
+  /* 5 */ seq(line({.text = "心配かけてごめんね。ほら、羽が舞ってる", .afterclose = true}, kMiruru.at(RIGHT, SMILE))),
   /* 6 */ seq(line({.text = "羽の街……まるで夢で見た景色みたい", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 7 */ seq(line({.text = "最後の扉は、この街のどこか……\nその先に、夢の扉があるんだって", .afterclose = false},
                    kMiruru.at(RIGHT, NORMAL1))),

@@ -62,7 +62,7 @@ constexpr auto kScene = scene(
                     kAkira.at(LEFT, {.emotion = SMILE, .type = 19}))),
   /* 31 */ seq(line({.text = "こっそりね！", .file = "2176_4_8", .afterclose = true},
                     kAkira.at(LEFT, {.emotion = NORMAL1, .type = 19}))),
-  /* 32 */ seq(line({.text = "うん。ばれないように、\nそっとね", .file = "2176_3_4", .afterclose = true},
+  /* 32 */ seq(line({.text = "うん。先輩の好きな花、\n用意しようね", .file = "2176_3_4", .afterclose = true},
                     kMio.at(RIGHT, {.emotion = SMILE, .type = 1}))),
   /* 33 */ seq(unset(kAkira.on(LEFT, {.type = 19})), unset(kMio.on(RIGHT, {.type = 1}))),
   /* 34 */ seq(set(kMe.on(LEFT))),

@@ -108,7 +108,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 60 */ seq(line({.text = "……。", .afterclose = true},
                     kMio.at(RIGHT, {.emotion = SAD, .type = 1}))),
-  /* 61 */ seq(line({.text = "ミオちゃん？", .afterclose = false},
+  /* 61 */ seq(line({.text = "……レナちゃんのこと？", .afterclose = false},
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 7}))),
   /* 62 */ seq(line({.text = "ゆっくりでいいよ", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

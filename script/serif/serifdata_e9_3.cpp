@@ -134,7 +134,7 @@ constexpr auto kScene = scene(
   /* 68 */ seq(fadeIn()),
   /* 69 */ seq(set(kMe.on(LEFT))),
   /* 70 */ seq(set(kRena.on(RIGHT, {.type = 24}))),
-  /* 71 */ seq(line({.text = "みんな、考えたコーデで来てくれたね", .afterclose = true},
+  /* 71 */ seq(line({.text = "ミオちゃんと考えたコーデ、みんな着てる！", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),
   /* 72 */ seq(line({.text = "あっ、新郎さんが来たよ！", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SURPRISE, .type = 24}))),
