@@ -16,7 +16,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kRena.on(RIGHT, {.type = 10}), kFadeIn)),
   /* 3 */ seq(line({.text = "勝負、ついたね", .afterclose = true},
                    kMe.at(LEFT, SERIOUS))),
-  /* 4 */ seq(line({.text = "うん。サファイアより、\nあなたのほうが輝いてた", .afterclose = true},
+  /* 4 */ seq(line({.text = "うん。わたしのサファイア、\nあと少し届かなかったな", .afterclose = true},
                    kRena.at(RIGHT, {.emotion = SMILE, .type = 10}))),
   /* 5 */ seq(line({.text = "レナちゃんも、\nすごくきれいだった", .afterclose = true},
                    kMe.at(LEFT, NORMAL1))),

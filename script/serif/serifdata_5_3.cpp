@@ -57,7 +57,7 @@ constexpr auto kScene = scene(
                     kRena.as(kStage3RivalName, RIGHT, {.emotion = BADMOOD, .type = 9}))),
   /* 25 */ seq(line({.text = "えっ、その顔……\nレナちゃん！？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
-  /* 26 */ seq(line({.text = "しーっ、今は留学生さまなの。\n荷物取ってくるから、待ってて", .afterclose = true},
+  /* 26 */ seq(line({.text = "しーっ、今は留学生さまなの。\nミルルをからかったのも内緒ね", .afterclose = true},
                     kRena.as(kStage3RivalName, RIGHT, {.emotion = NORMAL1, .type = 9}))),
   /* 27 */ seq(line({.text = "う、うん……", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
   /* 28 */ seq(unset(kRena.on(RIGHT, {.type = 9}))),

@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_chp005_001_01.png", kFillerType), fadeIn(), bgm("bgm_ch_5"), mainTitle(kTitle),
               title(kStage4Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kMio.on(RIGHT, {.emotion = SERIOUS, .type = 6}), kFadeIn)),
-  /* 3 */ seq(line({.text = "……はい、おしまい。あなたの勝ちね", .afterclose = false},
+  /* 3 */ seq(line({.text = "……はい、おしまい。この章は、あなたのもの", .afterclose = false},
                    kMio.as(kStage4RivalName, RIGHT, {.emotion = SERIOUS, .type = 6}))),
   /* 4 */ seq(line({.text = "破られたページに\n書いてあったこと、教えるね", .afterclose = false},
                    kMio.as(kStage4RivalName, RIGHT, {.emotion = SMILE, .type = 6}))),

@@ -53,7 +53,7 @@ constexpr auto kScene = scene(
                     kPrincipal.at(RIGHT))),
   /* 24 */ seq(line({.text = "負ければ、この学園に眠る\n扉のことは忘れてもらいます", .afterclose = true},
                     kPrincipal.at(RIGHT))),
-  /* 25 */ seq(line({.text = "扉のこと、忘れたりしません！", .afterclose = true},
+  /* 25 */ seq(line({.text = "負けません。扉は、わたしが見つけます！", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 26 */ seq(line({.text = "その言葉、信じてみましょう。\nこの学園の伝統を、お題にします", .afterclose = false},
                     kPrincipal.at(RIGHT))),

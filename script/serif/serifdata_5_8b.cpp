@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
                    kNoir.as(kStage8RivalName, RIGHT, {.balloon = 4, .type = 2}))),
   /* 5 */ seq(line({.text = "ひょっとして、あなたは……\nノワールさんですか？", .afterclose = true},
                    kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),
-  /* 6 */ seq(line({.text = "さあ、どうかな。いずれわかるさ……", .afterclose = true},
+  /* 6 */ seq(line({.text = "さあ、どうかな。夜の見回りは、長いのでね", .afterclose = true},
                    kNoir.as(kStage8RivalName, RIGHT, {.balloon = 6, .type = 2}))),
   /* 7 */ seq(unset(kNoir.on(RIGHT, {.type = 2}))),
   /* 8 */ seq(set(kMiruru.on(RIGHT), kFadeIn)),

@@ -94,7 +94,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kTraveller, RIGHT, {.emotion = NORMAL1, .type = 18}))),
   /* 51 */ seq(line({.text = "ボクと勝負しよう。\nキミの旅支度、見せてよ", .afterclose = false},
                     kAkira.as(kTraveller, RIGHT, {.emotion = NORMAL1, .type = 18}))),
-  /* 52 */ seq(line({.text = "お題は、ボクがなりたい旅人の服", .afterclose = false},
+  /* 52 */ seq(line({.text = "お題は、ボクの思い描く旅人の服", .afterclose = false},
                     kAkira.as(kTraveller, RIGHT, {.emotion = SMILE, .type = 18}))),
   /* 53 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "\n波を越える服で勝負さ。ついてこられる？">,
                      .afterclose = true},

@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
               title(kStage5Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
   /* 3 */ seq(set(kAkira.on(RIGHT, {.type = 18}), kFadeIn)),
-  /* 4 */ seq(line({.text = "旅はここで足止めか……キミの勝ちだね", .afterclose = false},
+  /* 4 */ seq(line({.text = "旅はここで足止めか……いい旅支度だったよ", .afterclose = false},
                    kAkira.as(kTraveller, RIGHT, {.emotion = SMILE, .type = 18}))),
   /* 5 */ seq(line({.text = "キミとなら、どこまでも\n行けそうな気がするよ", .afterclose = true},
                    kAkira.as(kTraveller, RIGHT, {.emotion = NORMAL1, .type = 18}))),

@@ -17,7 +17,7 @@ constexpr auto kScene = scene(
               mainTitle(kTitle),
               title(kStage7Title)),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kHikari.on(RIGHT, {.type = 20}), kFadeIn)),
-  /* 3 */ seq(line({.text = "……まぶしいくらいの光。\n今日は、あなたの勝ちね", .afterclose = true},
+  /* 3 */ seq(line({.text = "……まぶしいくらいの光。\n羽たちが、あなたを選んだわ", .afterclose = true},
                    kHikari.as(kStage7RivalName, RIGHT, {.emotion = SURPRISE, .type = 20}))),
   /* 4 */ seq(line({.text = "ありがとうございます。\n先輩の光に、負けたくなかったんです", .afterclose = false},
                    kMe.at(LEFT, SMILE))),

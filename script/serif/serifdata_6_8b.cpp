@@ -18,7 +18,7 @@ constexpr auto kScene = scene(
               title(kStage8Title)),
   // Her entry names no look; her lines give the one she fought in.
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn), set(kShion.on(RIGHT), kFadeIn)),
-  /* 3 */ seq(line({.text = "……完敗です。これほどの輝きとは", .afterclose = true},
+  /* 3 */ seq(line({.text = "……月が、かすんでしまいました", .afterclose = true},
                    kShion.at(RIGHT, {.balloon = 3, .type = 1}))),
   /* 4 */ seq(line({.text = "シオンさんの装い、\n静かな夜の湖みたいでした", .afterclose = true},
                    kMe.at(LEFT, SMILE))),
