@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
   /* 15 */ seq(fadeOut()),
   /* 16 */ seq(fadeIn()),
   /* 17 */ seq(set(kHikari.on(LEFT, {.emotion = NORMAL1, .type = 7}))),
-  /* 18 */ seq(line({.text = "もう下校の時間かあ", .file = "2_127", .afterclose = true},
+  /* 18 */ seq(line({.text = "あっ、チャイム。今日の実験はおしまいかあ", .file = "2_127", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = NORMAL1, .type = 6}))),
   /* 19 */ seq(line({.text = "レナ、ボタンは今日中に\n縫いつけて返しなさい", .file = "1_80", .afterclose = true},
                     kHikari.at(LEFT, {.emotion = ANGRY, .type = 7}))),

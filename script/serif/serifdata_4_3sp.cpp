@@ -169,7 +169,7 @@ constexpr auto kScene = scene(
                     kMio.at(RIGHT, {.emotion = SMILE, .balloon = 5, .type = 5}))),
   /* 99 */ seq(unset(kRena.on(LEFT, {.type = 8}))),
   /* 100 */ seq(set(kMe.on(LEFT))),
-  /* 101 */ seq(line({.text = "その服……ミオちゃんも出るんだ！わたしも！", .afterclose = true},
+  /* 101 */ seq(line({.text = "その服……！ミオちゃん、わたしも出るよ！", .afterclose = true},
                      kMe.at(LEFT, SURPRISE))),
   /* 102 */ seq(line({.text = "うん。さっき聞こえたよ", .file = "3_61", .afterclose = false},
                      kMio.at(RIGHT, {.emotion = SMILE, .type = 5}))),

@@ -42,7 +42,7 @@ constexpr auto kScene = scene(
                     kAkira.as(kUnknownName, RIGHT, {.emotion = SAD, .balloon = 8, .type = 8}))),
   /* 20 */ seq(line({.text = "アキラくん！？王冠なんかかぶって……？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
-  /* 21 */ seq(line({.text = "……ボクだよ。この辺りじゃ\n『路地裏の王』で通ってるけどね", .afterclose = true},
+  /* 21 */ seq(line({.text = "……ボクだよ。この路地では\n『路地裏の王』って役なんだ", .afterclose = true},
                     kAkira.as(kStage4RivalName, RIGHT, {.emotion = SAD, .type = 8}))),
   /* 22 */ seq(line({.text = "王さま……！？アキラくん、\nこの街で何をしてるの？", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),

@@ -95,7 +95,7 @@ constexpr auto kScene = scene(
                     kAkira.at(RIGHT, {.emotion = SMILE, .type = 1}))),
   /* 49 */ seq(line({.text = "――キーンコーンカーンコーン……", .afterclose = true},
                     kExtra.on(RIGHT))),
-  /* 50 */ seq(line({.text = "わっ、チャイム！もう下校の時間だね", .afterclose = true},
+  /* 50 */ seq(line({.text = "わっ、チャイム！探してたら、もう夕方だね", .afterclose = true},
                     kMe.at(LEFT, SURPRISE))),
   /* 51 */ seq(line({.text = "そうだ、キミにお願いがあるんだ", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = NORMAL2, .type = 1}))),

@@ -138,7 +138,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL1))),
   /* 72 */ seq(line({.text = "あっ、新郎さんが来たよ！", .afterclose = true},
                     kRena.at(RIGHT, {.emotion = SURPRISE, .type = 24}))),
-  /* 73 */ seq(line({.text = "付き添いなんて初めてで……", .afterclose = true},
+  /* 73 */ seq(line({.text = "新郎さん……！付き添い、緊張してきた", .afterclose = true},
                     kMe.at(LEFT, TROUBLE))),
   /* 74 */ seq(line({.text = "みなさん、今日は森まで\nありがとうございます", .afterclose = false},
                     {.id = kExtra.id, .namepos = 2, .name = kE9_3GroomName})),
