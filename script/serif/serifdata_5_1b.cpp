@@ -30,7 +30,7 @@ constexpr auto kScene = scene(
                    kAkira.at(RIGHT, {.emotion = SURPRISE, .type = 10}))),
   /* 10 */ seq(unset(kAkira.on(RIGHT, {.type = 10}))),
   /* 11 */ seq(delay(1)),
-  /* 12 */ seq(line({.text = "持ち場に戻っちゃった……覚えてないんだ"}, kMe.at(LEFT, NORMAL3))),
+  /* 12 */ seq(line({.text = "持ち場に戻っちゃった……"}, kMe.at(LEFT, NORMAL3))),
   /* 13 */ seq(line({.text = "（試練の国の審査員と同じ……\nこの門番さんは、アキラくんじゃない）"},
                     kMe.at(LEFT, NORMAL3))),
   /* 14 */ seq(fadeOut()));

@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL1))),
   /* 18 */ seq(line({.text = "（先輩のブランドの服、\nいつか着てみたいな）", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),
-  /* 19 */ seq(line({.text = "（夢の続きを、\nいっしょに見られたらいいな）", .afterclose = true},
+  /* 19 */ seq(line({.text = "（そのときは、\nわたしがモデルに立候補しよう）", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),
   /* 20 */ seq(fadeOut()));
 }  // namespace

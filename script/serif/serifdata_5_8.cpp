@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
                     kNoir.as(kStage8RivalName, RIGHT, {.balloon = 3, .type = 2}))),
   /* 27 */ seq(line({.text = "はい。わたし、\nどうしても扉を見つけたいんです　", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
-  /* 28 */ seq(line({.text = "迷いのない目だね。相手をしよう", .afterclose = false},
+  /* 28 */ seq(line({.text = "本気のようだね。相手をしよう", .afterclose = false},
                     kNoir.as(kStage8RivalName, RIGHT, {.type = 2}))),
   /* 29 */ seq(line({.text = cat<kStage8ThemeRow1, "\n", kStage8ThemeRow2>, .afterclose = true},
                     kNoir.as(kStage8RivalName, RIGHT, {.type = 2}))),

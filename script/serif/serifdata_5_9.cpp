@@ -41,7 +41,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 10}))),
   /* 16 */ seq(unset(kMiruru.on(RIGHT))),
   /* 17 */ seq(set(kMirage.on(RIGHT, {.type = 999}), kFadeIn)),
-  /* 18 */ seq(line({.text = "はじめまして。\nずっとあなたを探していたの", .afterclose = true},
+  /* 18 */ seq(line({.text = "はじめまして。\n噂の旅人さんに、会いたかったの", .afterclose = true},
                     kMirage.as(kUnknownName, RIGHT, {.emotion = NORMAL1, .type = 999}))),
   /* 19 */ seq(line({.text = "その声……試練の国で聞いた……！", .afterclose = false},
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),

@@ -31,7 +31,7 @@ constexpr auto kScene = scene(
                    kAkira.as(kTraveller, RIGHT, {.emotion = SLEEP, .type = 18}))),
   /* 10 */ seq(line({.text = "『${username}』って、\n一度くらい、名前で呼んでよ", .afterclose = true},
                     kMe.at(LEFT, SERIOUS))),
-  /* 11 */ seq(line({.text = "${username}……！なんだか、目が覚めたよ", .afterclose = true},
+  /* 11 */ seq(line({.text = "${username}……！ずるいなあ、その顔で頼まれたら", .afterclose = true},
                     kAkira.as(kTraveller, RIGHT, {.emotion = SURPRISE, .type = 18}))),
   /* 12 */ seq(line({.text = cat<kName5, "のことも心配なの。手伝って">, .afterclose = true}, kMe.at(LEFT, TROUBLE))),
   /* 13 */ seq(line({.text = "しかたないなあ……旅人は、ここまでだ", .afterclose = false},

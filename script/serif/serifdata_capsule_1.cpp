@@ -74,7 +74,7 @@ constexpr auto kScene = scene(
   /* 30 */ seq(delay(1.0)),
   /* 31 */ seq(line({.text = "おめでとう。ごほうびを\n手に入れたわね", .afterclose = false},
                     {.id = kRosetta.id, .namepos = 2, .name = kRosetta.name})),
-  /* 32 */ seq(line({.text = "かけらが集まったら、\nまたここへいらっしゃい", .afterclose = false},
+  /* 32 */ seq(line({.text = "次の箱の模様も、\n楽しみにしていてね", .afterclose = false},
                     {.id = kRosetta.id, .namepos = 2, .name = kRosetta.name})),
   /* 33 */ seq(line({.text = "あなたが全部の箱を開ける日を\n楽しみにしているわ", .afterclose = true},
                     {.id = kRosetta.id, .namepos = 2, .name = kRosetta.name})),
