@@ -93,7 +93,7 @@ constexpr auto kScene = scene(
                     kHikari.as(kStage4RivalName, RIGHT, {.emotion = NORMAL1, .type = 6}))),
   /* 43 */ seq(line({.text = "飾りをひとつ外して、いらっしゃい", .afterclose = false},
                     kHikari.as(kStage4RivalName, RIGHT, {.emotion = NORMAL1, .type = 6}))),
-  /* 44 */ seq(line({.text = cat<tagged<kStage4Colour, kStage4Phrase>, "で勝負よ。素顔でね">, .afterclose = true},
+  /* 44 */ seq(line({.text = cat<"素顔のまま、", tagged<kStage4Colour, kStage4Phrase>, "で勝負よ">, .afterclose = true},
                     kHikari.as(kStage4RivalName, RIGHT, {.emotion = NORMAL1, .type = 6}))),
   /* 45 */ seq(fadeOut()));
 }  // namespace

@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 7 */ seq(fadeOut(), unset(kMe, kFadeOut), unset({.id = kAkira.id, .type = 9}, kFadeOut)),
   /* 8 */ seq(bg("bg_regular_007_02.png"), fadeIn()),
   /* 9 */ seq(set(kAkira.on(RIGHT, {.type = 1}), kFadeIn), set(kRena.on(LEFT), kFadeIn)),
-  /* 10 */ seq(line({.text = "レナ、もう戻ってたんだ。\n浜辺はもういいの？", .afterclose = false},
+  /* 10 */ seq(line({.text = "レナ、もう戻ってたんだ。\nなんだか潮のにおいがするね", .afterclose = false},
                     kAkira.at(RIGHT, {.emotion = SLEEP, .type = 1}))),
   /* 11 */ seq(line({.text = "で、話って？", .afterclose = true},
                     kAkira.at(RIGHT, {.emotion = NORMAL1, .type = 1}))),

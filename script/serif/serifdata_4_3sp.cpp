@@ -123,7 +123,7 @@ constexpr auto kScene = scene(
                     kHikari.at(RIGHT, {.emotion = CONTEMPT, .type = 9}))),
   /* 70 */ seq(line({.text = "……はい", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 8}))),
-  /* 71 */ seq(line({.text = "（ミオちゃんが出るなら、\nいちばんいい勝負にしたい）", .afterclose = true},
+  /* 71 */ seq(line({.text = "（……先輩、顔色が戻ってきた。\nよかった）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
   /* 72 */ seq(line({.text = "（ミオちゃん、もう\n準備してるのかな）", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),

@@ -71,7 +71,7 @@ constexpr auto kScene = scene(
   /* 33 */ seq(line({.text = "思いきり楽しめば、\n元気なんてすぐ戻るよ！", .afterclose = true},
                     kHimari.at(RIGHT))),
   /* 34 */ seq(line({.text = "えっ、今すぐですか！？", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
-  /* 35 */ seq(line({.text = "そう、今すぐ！\n元気はスピードが命！", .afterclose = false},
+  /* 35 */ seq(line({.text = "そう、今すぐ！\n元気は、着た瞬間から始まるの！", .afterclose = false},
                     kHimari.at(RIGHT))),
   /* 36 */ seq(line({.text = "あなたの好きな服を、\n楽しんで着てみて！", .afterclose = true},
                     kHimari.at(RIGHT))),
