@@ -19,7 +19,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_002_01.png", kFillerPos), mainTitle(kTitle), title(kStage4Title),
               set(kMe.on(LEFT), kFadeIn), fadeIn()),
   /* 2 */ seq(line({.text = "あれ？ここって、あの日の通り……", .afterclose = false}, kMe.at(LEFT, SURPRISE))),
-  /* 3 */ seq(line({.text = cat<kName5, "は、フェスのあとから休んだままだし">, .afterclose = false}, kMe.at(LEFT, NORMAL3))),
+  /* 3 */ seq(line({.text = cat<kName5, "は、フェスのあとから眠ったままだし">, .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 4 */ seq(line({.text = "会場でのバトル、楽しかったな。\n今でも夢みたい", .afterclose = false}, kMe.at(LEFT, NORMAL3))),
   /* 5 */ seq(line({.text = cat<kName4Disguised, "さんの『本当の姿』って、なんだろう">, .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),

@@ -21,7 +21,7 @@ constexpr auto kScene = scene(
                    kRena.at(RIGHT, NORMAL1))),
   /* 6 */ seq(line({.text = "でも、ゴール前で抜かれた気分～！", .file = "2_20", .afterclose = true},
                    kRena.at(RIGHT, NORMAL1))),
-  /* 7 */ seq(line({.text = "わたしも、すっごくわくわくした", .afterclose = false},
+  /* 7 */ seq(line({.text = "わたし、すっごくわくわくした", .afterclose = false},
                    kMe.at(LEFT, NORMAL3))),
   /* 8 */ seq(line({.text = "（レナちゃんと、もっと仲良くなれたかな）", .afterclose = true},
                    kMe.at(LEFT, NORMAL3))),

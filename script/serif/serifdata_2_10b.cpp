@@ -28,7 +28,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(fadeIn()),
   /* 12 */ seq(line({.text = "（帰り道も、まだ胸がドキドキしてる）", .afterclose = false},
                     kMe.at(LEFT, NORMAL3))),
-  /* 13 */ seq(line({.text = "（扉の光、かけらとおんなじ……\nきっと、もうすぐ開くんだ）", .afterclose = false},
+  /* 13 */ seq(line({.text = "（扉の光、かけらと同じ色……\nきっと、もうすぐ開くんだ）", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),
   /* 14 */ seq(line({.text = "（これから毎晩、かけらを握って眠ろう）", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

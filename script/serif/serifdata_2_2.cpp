@@ -25,7 +25,7 @@ constexpr auto kScene = scene(
   /* 9 */ seq(line({.text = "（うわっ、声が大きい……！）", .afterclose = true}, kMe.at(LEFT, SURPRISE))),
   /* 10 */ seq(line({.text = "キミだな？生徒会の天音ひかりと\nバトルしてた新入生は！", .afterclose = false},
                     kNatsuki.as(kUnknownName, RIGHT))),
-  /* 11 */ seq(line({.text = "あのときの一着、最高だったぞ！\nひと目で、しびれたんだ！", .afterclose = true},
+  /* 11 */ seq(line({.text = "あのときの一着、最高だったぞ！\nひと目で、ピンときたんだ！", .afterclose = true},
                     kNatsuki.as(kUnknownName, RIGHT))),
   /* 12 */ seq(line({.text = "あ、あの……\nどちらさまですか？", .afterclose = true},
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 3}))),
