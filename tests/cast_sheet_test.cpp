@@ -298,7 +298,7 @@ const Notation kNotation[] = {
     {"はじめて", "初めて"},
     {"とど[くけいか]", "届く"},
     {"転校生", "転入生"},
-    {"一番(?!乗り)", "いちばん, for \"most\" and first place alike (the compound 一番乗り keeps the kanji)"},
+    {"一番", "いちばん, for \"most\" and first place alike (いちばん乗り too)"},
     {"(^|[^なん])なに[かをがもの]|はなに？", "何 (なに only as the exclamation)"},
     {"なんの", "何の"},
     {"どきどき", "ドキドキ"},

@@ -65,7 +65,7 @@ constexpr auto kScene = scene(
   /* 26 */ seq(line({.text = "決まりだね！\n昨日読んだ本から、お題を選ぶね", .file = "3_33", .afterclose = false},
                     kMio.at(RIGHT, {.emotion = SMILE, .balloon = 5}))),
   /* 27 */ seq(line({.text = cat<"<", kStage2Colour, ">", kStage2Phrase, "</", kStage2Colour, ">で勝負！\n",
-                                 "わたしの選び方、見せてあげる">,
+                                 "わたしの選び方、よく見ててね">,
                      .file = "3_34", .afterclose = true},
                     kMio.at(RIGHT, NORMAL1))),
   /* 28 */ seq(fadeOut("bg_regular_003_01.png")));

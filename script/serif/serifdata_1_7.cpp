@@ -14,7 +14,7 @@ constexpr auto kScene = scene(
   /* 1 */ seq(bg("bg_regular_004_03.png", kFillerPos, kFadeIn), mainTitle(kTitle), title(kStage7Title),
               bgm("bgm_school"), fadeIn()),
   /* 2 */ seq(set(kMe.on(LEFT), kFadeIn)),
-  /* 3 */ seq(line({.text = "今日こそ、一番乗りで登校……！", .afterclose = true},
+  /* 3 */ seq(line({.text = "今日こそ、いちばん乗りで登校……！", .afterclose = true},
                    kMe.at(LEFT, SERIOUS))),
   /* 4 */ seq(narration({.text = "――ガラッ", .file = "s_as_104459", .afterclose = true})),
   /* 5 */ seq(set(kSora.on(RIGHT), kFadeIn)),
