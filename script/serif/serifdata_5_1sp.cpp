@@ -48,7 +48,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 23 */ seq(unset(kMe.on(LEFT))),
   /* 24 */ seq(set({.id = kRena.id, .pos = LEFT, .namepos = 1, .type = 11}), set({.id = kHikari.id, .pos = RIGHT, .namepos = 2, .type = 11})),
-  /* 25 */ seq(line({.text = "また失敗……！レナ、配線が逆よ", .file = "1_109", .afterclose = true},
+  /* 25 */ seq(line({.text = "おかしな答え……！レナ、配線が逆よ", .file = "1_109", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = SURPRISE, .balloon = 6, .type = 11}))),
   /* 26 */ seq(line({.text = "えー、ひかりが\nこっちって言ったじゃん", .file = "2_173", .afterclose = true},
                     kRena.at(LEFT, {.emotion = NORMAL1, .type = 11}))),

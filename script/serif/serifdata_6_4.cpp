@@ -22,7 +22,7 @@ constexpr auto kScene = scene(
   /* 5 */ seq(set(kKaede.on(RIGHT))),
   /* 6 */ seq(line({.text = "稽古中よ。勝手に入らないでくれる？", .afterclose = true},
                    kKaede.as(kUnknownName, RIGHT, {.balloon = 3}))),
-  /* 7 */ seq(line({.text = "ご、ごめんなさい！道に迷ってしまって……", .afterclose = true},
+  /* 7 */ seq(line({.text = "ご、ごめんなさい！友だちを探してて……", .afterclose = true},
                    kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 6}))),
   /* 8 */ seq(unset(kMe.on(LEFT))),
   /* 9 */ seq(unset(kKaede.on(RIGHT))),

@@ -29,7 +29,7 @@ constexpr auto kScene = scene(
   /* 11 */ seq(line({.text = "影は、光があるから生まれるもの……", .afterclose = true}, kKaede.at(RIGHT, {.balloon = 3}))),
   /* 12 */ seq(unset(kMe.on(LEFT))),
   /* 13 */ seq(set(kAssistant.on(LEFT))),
-  /* 14 */ seq(line({.text = "これで『ふたつの影』の幕が上がりますね！", .afterclose = true}, kAssistant.at(LEFT))),
+  /* 14 */ seq(line({.text = "これで初日に、間に合いますね！", .afterclose = true}, kAssistant.at(LEFT))),
   /* 15 */ seq(unset(kAssistant.on(LEFT))),
   /* 16 */ seq(set(kMe.on(LEFT))),
   /* 17 */ seq(line({.text = "あの、わたしはもう\n舞台に立たなくても……？", .afterclose = true}, kMe.at(LEFT, NORMAL3))),
