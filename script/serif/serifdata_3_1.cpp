@@ -60,7 +60,7 @@ constexpr auto kScene = scene(
                     kRena.as(kStage1RivalName, RIGHT, {.emotion = NORMAL1, .type = 5}))),
   /* 28 */ seq(line({.text = cat<"わたしは", kStage1RivalName, "。\n最初の試練は、わたしが見るわ">, .afterclose = true},
                     kRena.as(kStage1RivalName, RIGHT, {.emotion = NORMAL1, .type = 5}))),
-  /* 29 */ seq(line({.text = "わたし、試練なんて何も知らなくて……", .afterclose = true},
+  /* 29 */ seq(line({.text = "わたし、この国に来たばかりで……", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL3, .balloon = 3}))),
   /* 30 */ seq(line({.text = "この国に来た者は、まず\nわたしの審査を受けるの", .afterclose = true},
                     kRena.as(kStage1RivalName, RIGHT, {.emotion = NORMAL1, .type = 5}))),

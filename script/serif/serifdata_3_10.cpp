@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 2 */ seq(line({.text = "あっ……！おかえり、\n待ってたのよ", .afterclose = true},
                    kSister.at(RIGHT, {.emotion = SURPRISE, .balloon = 3}))),
   /* 3 */ seq(line({.text = "お姉ちゃん……！", .afterclose = false}, kMe.at(LEFT, NORMAL1))),
-  /* 4 */ seq(line({.text = "（ちゃんと帰ってこられた……\nアキラくんと先輩も、帰れたかな）", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 4 */ seq(line({.text = "（扉を抜けたら、学園の門の前……\nアキラくんと先輩も、帰れたかな）", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 5 */ seq(line({.text = "お母さんには、友だちの家だって\n言っておいたから", .afterclose = true}, kSister.at(RIGHT, NORMAL1))),
   /* 6 */ seq(line({.text = "えっ……どこに行ってたか、\n聞かないの？", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 7 */ seq(line({.text = "ふふ。入学式の日も、この門で\nあなたを迎えたわね", .afterclose = true},

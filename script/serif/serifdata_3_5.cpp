@@ -105,7 +105,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = TROUBLE, .balloon = 7}))),
   /* 54 */ seq(line({.text = "よく言った。幕が上がる前に、\nきみの衣装を見せておくれ", .afterclose = false},
                     kDramaHead.at(RIGHT))),
-  /* 55 */ seq(line({.text = cat<tagged<kStage5Colour, kStage5Phrase>, "で幕を開けよう">, .afterclose = true},
+  /* 55 */ seq(line({.text = cat<"旅人の役だ。", tagged<kStage5Colour, kStage5Phrase>, "で幕を開けよう">, .afterclose = true},
                     kDramaHead.at(RIGHT))),
   /* 56 */ seq(fadeOut()));
 }  // namespace

@@ -37,7 +37,7 @@ constexpr auto kScene = scene(
                     kMirrorGirl.at(RIGHT))),
   /* 13 */ seq(line({.text = "鏡はね、会いたい人の顔を\nうつすこともあるのよ", .afterclose = false},
                     kMirrorGirl.at(RIGHT))),
-  /* 14 */ seq(line({.text = "えっ……今は教えてくれないんですか！？", .afterclose = false},
+  /* 14 */ seq(line({.text = "会いたい人の、顔……？", .afterclose = false},
                     kMe.at(LEFT, SURPRISE))),
   /* 15 */ seq(line({.text = "わかりました。答えは、自分で確かめます", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),

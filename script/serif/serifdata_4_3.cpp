@@ -43,7 +43,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, {.emotion = SURPRISE, .balloon = 6}))),
   /* 15 */ seq(line({.text = cat<"ええ、そのとおり。今日のわたしは\n", kStage3RivalName, "よ">, .afterclose = false},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = LAUGH, .type = 8}))),
-  /* 16 */ seq(line({.text = "……あら、正体より衣装に驚きなさいよ！", .afterclose = false},
+  /* 16 */ seq(line({.text = "あら、疑うの？薔薇でわかるでしょう！", .afterclose = false},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = SURPRISE, .type = 8}))),
   /* 17 */ seq(line({.text = "せっかくの真紅、\nちゃんと見てちょうだい！", .afterclose = true},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = SURPRISE, .type = 8}))),
