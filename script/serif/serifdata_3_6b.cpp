@@ -39,7 +39,7 @@ constexpr auto kScene = scene(
                     kMirrorGirl.at(RIGHT))),
   /* 14 */ seq(line({.text = "会いたい人の、顔……？", .afterclose = false},
                     kMe.at(LEFT, SURPRISE))),
-  /* 15 */ seq(line({.text = "わかりました。答えは、自分で確かめます", .afterclose = true},
+  /* 15 */ seq(line({.text = "わかりました。その言葉、覚えておきます", .afterclose = true},
                     kMe.at(LEFT, NORMAL1))),
   /* 16 */ seq(line({.text = "いってらっしゃい", .afterclose = false},
                     kMirrorGirl.at(RIGHT))),

@@ -20,7 +20,7 @@ constexpr auto kScene = scene(
   /* 4 */ seq(line({.text = "いえ……それ以上ですね", .afterclose = true}, kPresident.at(RIGHT))),
   /* 5 */ seq(line({.text = "うれしいです……！ありがとうございます", .afterclose = false}, kMe.at(LEFT, SMILE))),
   /* 6 */ seq(line({.text = "あの、生徒会長さんは\nどうしてここに……？", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
-  /* 7 */ seq(line({.text = "わたしも昔、扉をくぐりました。\n残ると決めたのは、わたし自身です", .afterclose = true}, kPresident.at(RIGHT))),
+  /* 7 */ seq(line({.text = "この国に来たのは、ずいぶん前のこと。\n残ると決めたのは、わたし自身です", .afterclose = true}, kPresident.at(RIGHT))),
   // Breaks off: the answer is left for later.
   /* 8 */ seq(line({.text = "いつか、わたしたちの学園にも\n遊びに来てくださいね", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 9 */ seq(fadeOut()));

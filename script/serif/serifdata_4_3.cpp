@@ -55,7 +55,7 @@ constexpr auto kScene = scene(
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = SERIOUS, .type = 8}))),
   /* 21 */ seq(line({.text = "それって、学園長に頼まれた用事ですか？", .afterclose = true},
                     kMe.at(LEFT, NORMAL3))),
-  /* 22 */ seq(line({.text = "学園長じきじきの役目よ。\n手を抜くわけにはいかないわ", .afterclose = false},
+  /* 22 */ seq(line({.text = "そ、そうよ……学園長じきじきの役目。\n手を抜くわけにはいかないわ", .afterclose = false},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = SHY2, .type = 8}))),
   /* 23 */ seq(line({.text = "決意の扉をくぐったのなら、\nこの薔薇を越えてみなさい！", .afterclose = true},
                     kHikari.as(kStage3RivalName, RIGHT, {.emotion = LAUGH, .balloon = 2, .type = 8}))),

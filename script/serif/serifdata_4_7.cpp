@@ -111,7 +111,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL3))),
   /* 63 */ seq(line({.text = "……ふふ、おもしろい子\u3000", .afterclose = true},
                     kYozora.at(RIGHT, {.type = 2}))),
-  /* 64 */ seq(line({.text = "お願いします！", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
+  /* 64 */ seq(line({.text = "星に負けない一着、選びます！", .afterclose = true}, kMe.at(LEFT, NORMAL1))),
   /* 65 */ seq(set(kYozora.on(RIGHT, {.type = 1}))),
   /* 66 */ seq(line({.text = cat<kStage7ThemeRow1, "\n", kStage7ThemeRow2>, .afterclose = true},
                     kYozora.at(RIGHT, {.type = 1}))),

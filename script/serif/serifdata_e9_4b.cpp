@@ -38,7 +38,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, NORMAL2))),
   /* 11 */ seq(line({.text = "（わたしも、いつか自分だけの\n一着を見つけたいな）", .afterclose = false},
                     kMe.at(LEFT, NORMAL1))),
-  /* 12 */ seq(line({.text = "（先輩の次のドレス……\nどんな一着になるのかな）", .afterclose = false},
+  /* 12 */ seq(line({.text = "（先輩の次のドレス……\nどんなデザインになるのかな）", .afterclose = false},
                     kMe.at(LEFT, SHY2))),
   /* 13 */ seq(line({.text = "よーし！先輩、片付け手伝います！", .afterclose = true},
                     kMe.at(LEFT, {.emotion = NORMAL2, .balloon = 3}))),
