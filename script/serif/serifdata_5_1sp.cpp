@@ -83,7 +83,7 @@ constexpr auto kScene = scene(
                     kMe.at(LEFT, SURPRISE))),
   /* 44 */ seq(line({.text = "……。", .afterclose = false},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),
-  /* 45 */ seq(line({.text = "いいえ、ちっとも。その自信、\nわたしが確かめてあげる", .file = "1_112", .afterclose = false},
+  /* 45 */ seq(line({.text = "ふふ、いいえ。その自信、\nわたしが確かめてあげる", .file = "1_112", .afterclose = false},
                     kHikari.at(RIGHT, {.emotion = LAUGH, .type = 11}))),
   /* 46 */ seq(line({.text = cat<kSp1ThemeRow1, "\n", kSp1ThemeRow2>, .file = "1_113", .afterclose = true},
                     kHikari.at(RIGHT, {.emotion = NORMAL1, .type = 11}))),

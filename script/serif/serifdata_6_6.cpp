@@ -78,7 +78,7 @@ constexpr auto kScene = scene(
   /* 43 */ seq(line({.text = "コーデで、わたしの舞台に立つつもり？", .afterclose = true},
                     kRena.as(kDiva, RIGHT, {.emotion = CONTEMPT, .balloon = 4, .type = 21}))),
   /* 44 */ seq(line({.text = "うん！\u3000レナちゃんの歌に\nふさわしい服で", .afterclose = true}, kMe.at(LEFT, SERIOUS))),
-  /* 45 */ seq(line({.text = "……もう、負けず嫌いなんだから", .afterclose = true},
+  /* 45 */ seq(line({.text = "……ふふ。負けず嫌いなんだから", .afterclose = true},
                     kRena.as(kDiva, RIGHT, {.emotion = LAUGH, .type = 21}))),
   /* 46 */ seq(line({.text = "お互いさまだよ", .afterclose = true}, kMe.at(LEFT, NORMAL2))),
   /* 47 */ seq(line({.text = "しょうがないなあ。もしあなたが勝ったら", .afterclose = false},
